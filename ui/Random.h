@@ -28,6 +28,8 @@ class LcgRandom final : public RandomSource {
 using RandomSeam = Seam<RandomSource>;
 
 // One draw from the installed source.
-inline float Rnd() { return RandomSeam::Get().Next(); }
+inline float Rnd() {
+  return RandomSeam::Get().Next();
+}
 
 }  // namespace ui

@@ -1,0 +1,36 @@
+#include "tests/support/Fakes.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+
+namespace testing_support {
+
+void FakeClock::Sleep(int milliseconds) {
+  now_ += milliseconds / 1000.0;
+}
+
+void FakeClock::AwaitEvents(double maxSeconds) {
+  ++awaitCalls_;
+  QCoreApplication::processEvents();
+  const double step = std::isfinite(maxSeconds) ? std::max(maxSeconds, 0.0) : idleStep_;
+  now_ = std::fmod(now_ + step, ui::kSecondsPerDay);
+}
+
+ui::Answer FakeMessageBoxes::Show(const ui::MessageRequest& request) {
+  shown.push_back(request);
+  if (answers_.empty()) {
+    return request.buttons == ui::MsgButtons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+  }
+  const ui::Answer answer = answers_.front();
+  answers_.pop_front();
+  return answer;
+}
+
+float ScriptedRandom::Next() {
+  const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(draws), values_.size() - 1);
+  ++draws;
+  return values_[at];
+}
+
+}  // namespace testing_support

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "ui/Clock.h"
+#include "ui/MessageBox.h"
+#include "ui/Process.h"
+#include "ui/Random.h"
+#include "ui/Sound.h"
+
+namespace testing_support {
+
+// A clock that moves only when the code under test sleeps or waits for events; waiting
+// processes pending events without blocking.
+class FakeClock final : public ui::Clock {
+ public:
+  explicit FakeClock(double now = 0.0) : now_(now) {}
+  double Now() override { return now_; }
+  void Sleep(int milliseconds) override;
+  void AwaitEvents(double maxSeconds) override;
+
+  void Set(double now) { now_ = now; }
+  // How far one wait without a deadline moves the clock.
+  void SetIdleStep(double seconds) { idleStep_ = seconds; }
+  int AwaitCalls() const { return awaitCalls_; }
+
+ private:
+  double now_;
+  double idleStep_ = 0.01;
+  int awaitCalls_ = 0;
+};
+
+// Records every message box and answers from a script (OK, or Yes when the script is empty).
+class FakeMessageBoxes final : public ui::MessageBoxes {
+ public:
+  ui::Answer Show(const ui::MessageRequest& request) override;
+  void Answer(ui::Answer answer) { answers_.push_back(answer); }
+
+  std::vector<ui::MessageRequest> shown;
+
+ private:
+  std::deque<ui::Answer> answers_;
+};
+
+class FakeSound final : public ui::SoundPlayer {
+ public:
+  struct Played {
+    std::string file;
+    bool noDefaultSound;
+  };
+  void Play(std::string_view file, bool noDefaultSound) override {
+    played.push_back({std::string(file), noDefaultSound});
+  }
+  std::vector<Played> played;
+};
+
+class FakeProcesses final : public ui::Processes {
+ public:
+  bool Start(const std::string& path) override {
+    started.push_back(path);
+    return succeed;
+  }
+  std::vector<std::string> started;
+  bool succeed = true;
+};
+
+// Returns the scripted numbers in turn, then repeats the last one.
+class ScriptedRandom final : public ui::RandomSource {
+ public:
+  explicit ScriptedRandom(std::vector<float> values) : values_(std::move(values)) {}
+  float Next() override;
+  int draws = 0;
+
+ private:
+  std::vector<float> values_;
+};
+
+}  // namespace testing_support

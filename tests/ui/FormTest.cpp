@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <array>
+
+#include "ui/Form.h"
+
+namespace {
+
+using ui::ControlKind;
+using ui::ControlSpec;
+
+int loads = 0;
+int destroyed = 0;
+
+const std::array kControls = {
+    ControlSpec{.kind = ControlKind::Label,
+                .name = "Label1",
+                .rect = {150, 300, 1500, 450},
+                .caption = "ラベル"},
+    ControlSpec{.kind = ControlKind::Button,
+                .name = "Command1",
+                .rect = {1500, 1500, 1455, 375},
+                .caption = "押す"},
+    ControlSpec{.kind = ControlKind::Image, .name = "Image1", .index = 0, .rect = {0, 0, 900, 900}},
+    ControlSpec{
+        .kind = ControlKind::Image, .name = "Image1", .index = 1, .rect = {900, 0, 900, 900}},
+    ControlSpec{.kind = ControlKind::Line,
+                .name = "Line1",
+                .rect = ui::LineFrom(0, 1200, 3000, 1200),
+                .foreColor = ui::Rgb{255, 136, 0}},
+    ControlSpec{.kind = ControlKind::Timer, .name = "Timer1", .interval = 0},
+};
+
+const ui::FormLayout kLayout{.name = "TestForm",
+                             .caption = "試験　ウインドウ",
+                             .border = ui::BorderStyle::FixedSingle,
+                             .clientWidth = 4500,
+                             .clientHeight = 2070,
+                             .controls = kControls};
+
+// A window that records what happens to it, and that can refuse to unload.
+class TestForm final : public ui::Form {
+ public:
+  TestForm()
+      : ui::Form(kLayout),
+        Label1(LabelNamed("Label1")),
+        Command1(ButtonNamed("Command1")),
+        Image1(ImageArray("Image1")),
+        Timer1(TimerNamed("Timer1")) {}
+  ~TestForm() override { ++destroyed; }
+
+  void Load() override {
+    ++loads;
+    SetLeft((ui::ScreenWidth() - Width()) / 2);
+    SetTop((ui::ScreenHeight() - Height()) / 2);
+  }
+  void QueryUnload(bool& cancel, ui::UnloadMode mode) override {
+    modes.push_back(mode);
+    cancel = refuse;
+  }
+  void MouseDown(int button, int shift, int x, int y) override {
+    downs.push_back({button, shift, x, y});
+  }
+
+  ui::Label& Label1;
+  ui::CommandButton& Command1;
+  ui::ControlArray<ui::Image> Image1;
+  ui::Timer& Timer1;
+  std::vector<ui::UnloadMode> modes;
+  std::vector<std::array<int, 4>> downs;
+  bool refuse = false;
+};
+
+const ui::FormLayout kNoCloseLayout{.name = "NoClose",
+                                    .caption = "閉じない",
+                                    .controlBox = false,
+                                    .clientWidth = 1500,
+                                    .clientHeight = 1500};
+
+class NoCloseForm final : public ui::Form {
+ public:
+  NoCloseForm() : ui::Form(kNoCloseLayout) {}
+  void QueryUnload(bool&, ui::UnloadMode) override { ++asked; }
+  int asked = 0;
+};
+
+class FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    loads = 0;
+    destroyed = 0;
+  }
+  void TearDown() override {
+    handle.Unload();
+    ui::DoEvents();
+  }
+  ui::FormHandle<TestForm> handle;
+};
+
+TEST_F(FormTest, HandleLoadsOnFirstUseAndUnloadDestroys) {
+  EXPECT_FALSE(handle.IsLoaded());
+  EXPECT_FALSE(handle.Visible());
+  EXPECT_EQ(loads, 0);
+
+  handle->Label1.SetCaption("変更");
+  EXPECT_TRUE(handle.IsLoaded());
+  EXPECT_FALSE(handle.Visible()) << "loading does not show";
+  EXPECT_EQ(loads, 1);
+  const int loadedBefore = ui::LoadedFormCount();
+
+  handle.Show();
+  EXPECT_TRUE(handle.Visible());
+  handle.Unload();
+  EXPECT_FALSE(handle.IsLoaded());
+  EXPECT_FALSE(handle.Visible());
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(ui::LoadedFormCount(), loadedBefore - 1);
+  EXPECT_EQ(handle->Label1.Caption(), "ラベル") << "a new load starts from the layout";
+  EXPECT_EQ(loads, 2);
+}
+
+TEST_F(FormTest, UnloadingAWindowThatIsNotLoadedDoesNothing) {
+  handle.Unload();
+  EXPECT_FALSE(handle.IsLoaded());
+  EXPECT_EQ(loads, 0);
+  EXPECT_EQ(destroyed, 0);
+}
+
+TEST_F(FormTest, HideKeepsTheWindowLoaded) {
+  handle.Show();
+  handle->Hide();
+  EXPECT_TRUE(handle.IsLoaded());
+  EXPECT_FALSE(handle.Visible());
+}
+
+TEST_F(FormTest, ProgramUnloadAsksWithCodeReasonAndMayBeRefused) {
+  handle->refuse = true;
+  handle.Unload();
+  ASSERT_TRUE(handle.IsLoaded());
+  EXPECT_EQ(handle->modes, std::vector{ui::UnloadMode::Code});
+  handle->refuse = false;
+}
+
+TEST_F(FormTest, CloseBoxAsksWithControlMenuReason) {
+  handle.Show();
+  handle->refuse = true;
+  handle->Widget()->close();
+  EXPECT_TRUE(handle.Visible()) << "refused close leaves the window";
+  EXPECT_EQ(handle->modes, std::vector{ui::UnloadMode::ControlMenu});
+
+  handle->refuse = false;
+  handle->Widget()->close();
+  EXPECT_FALSE(handle.IsLoaded());
+}
+
+TEST(FormWithoutControlBox, RefusesCloseRequestsWithoutAsking) {
+  ui::FormHandle<NoCloseForm> form;
+  form.Show();
+  EXPECT_FALSE(form->Widget()->windowFlags() & Qt::WindowCloseButtonHint);
+  form->Widget()->close();
+  EXPECT_TRUE(form.Visible());
+  EXPECT_EQ(form->asked, 0);
+  form.Unload();
+  EXPECT_FALSE(form.IsLoaded()) << "the program's own unload still works";
+}
+
+TEST_F(FormTest, GeometryIsInTwipsAtFifteenPerPixel) {
+  TestForm& form = *handle;
+  EXPECT_EQ(form.Widget()->size(), QSize(300, 138));
+  EXPECT_EQ(form.ScaleWidth(), 4500);
+  EXPECT_EQ(form.Label1.Widget()->geometry(), QRect(10, 20, 100, 30));
+  EXPECT_EQ(form.Command1.Widget()->geometry(), QRect(100, 100, 97, 25));
+
+  form.Image1[1].Move(1500, 750, 3000, 1500);
+  EXPECT_EQ(form.Image1[1].Widget()->geometry(), QRect(100, 50, 200, 100));
+  EXPECT_EQ(form.Image1[1].Left(), 1500);
+  // Small steps add up in twips, not in rounded pixels.
+  form.Label1.SetTop(300);
+  for (int i = 0; i < 10; ++i) {
+    form.Label1.SetTop(form.Label1.Top() - 30);
+  }
+  EXPECT_EQ(form.Label1.Top(), 0);
+  EXPECT_EQ(form.Label1.Widget()->y(), 0);
+}
+
+TEST_F(FormTest, LoadHandlerCentresByOuterSize) {
+  TestForm& form = *handle;
+  EXPECT_GT(form.Width(), form.ScaleWidth()) << "the frame counts in the outer size";
+  EXPECT_EQ(form.Left(), (ui::ScreenWidth() - form.Width()) / 2);
+  EXPECT_EQ(form.Top(), (ui::ScreenHeight() - form.Height()) / 2);
+  EXPECT_EQ(form.Widget()->pos(),
+            QPoint(ui::TwipsToPixels(form.Left()), ui::TwipsToPixels(form.Top())));
+  EXPECT_EQ(ui::ScreenWidth(), QApplication::primaryScreen()->geometry().width() * 15);
+}
+
+TEST_F(FormTest, LinesCoverTheirEndPoints) {
+  const QRect box = handle->Widget()->findChild<QWidget*>("Line1")->geometry();
+  EXPECT_TRUE(box.contains(QPoint(0, 80)));
+  EXPECT_TRUE(box.contains(QPoint(199, 80)));
+}
+
+TEST_F(FormTest, MouseDownReportsButtonShiftAndTwips) {
+  handle.Show();
+  QTest::mousePress(handle->Widget(), Qt::RightButton, Qt::ShiftModifier, QPoint(20, 10));
+  QTest::mousePress(handle->Widget(), Qt::MiddleButton, Qt::NoModifier, QPoint(1, 2));
+  ASSERT_EQ(handle->downs.size(), 2u);
+  EXPECT_EQ(handle->downs[0], (std::array{ui::kRightButton, ui::kShiftMask, 300, 150}));
+  EXPECT_EQ(handle->downs[1], (std::array{ui::kMiddleButton, 0, 15, 30}));
+}
+
+TEST_F(FormTest, ButtonClickRunsItsHandlerAndHiddenButtonsStayHidden) {
+  int clicks = 0;
+  handle->Command1.onClick = [&] { ++clicks; };
+  handle.Show();
+  QTest::mouseClick(handle->Command1.Widget(), Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+  handle->Command1.Hide();
+  EXPECT_FALSE(handle->Command1.Widget()->isVisible());
+  handle->Command1.Show();
+  EXPECT_TRUE(handle->Command1.Widget()->isVisible());
+  handle->Command1.SetFocus();
+  QApplication::setActiveWindow(handle->Widget());
+  EXPECT_EQ(handle->Widget()->focusWidget(), handle->Command1.Widget());
+}
+
+TEST_F(FormTest, ClickHandlerMayUnloadItsOwnWindow) {
+  handle->Command1.onClick = [this] { handle.Unload(); };
+  handle.Show();
+  QTest::mouseClick(handle->Command1.Widget(), Qt::LeftButton);
+  EXPECT_FALSE(handle.IsLoaded());
+  EXPECT_EQ(destroyed, 0) << "kept alive until the click has been handled";
+  ui::DoEvents();
+  EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(FormTest, TimerTicksAtItsIntervalStopsAtZeroAndOnUnload) {
+  int ticks = 0;
+  TestForm& form = *handle;
+  form.Timer1.onTick = [&] {
+    if (++ticks == 3) {
+      form.Timer1.SetInterval(0);
+    }
+  };
+  EXPECT_FALSE(form.Timer1.Running()) << "no interval, no ticks";
+  form.Timer1.SetInterval(20);
+  QTest::qWait(400);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_FALSE(form.Timer1.Running());
+}
+
+TEST_F(FormTest, TimerHandlerMayUnloadItsOwnWindow) {
+  int ticks = 0;
+  handle->Timer1.onTick = [&] {
+    ++ticks;
+    handle.Unload();
+  };
+  handle->Timer1.SetInterval(10);
+  QTest::qWait(200);
+  EXPECT_EQ(ticks, 1) << "an unloaded window's timer never ticks again";
+  EXPECT_FALSE(handle.IsLoaded());
+  EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(FormTest, TimerDoesNotReenterItsOwnHandler) {
+  int depth = 0;
+  int maxDepth = 0;
+  int ticks = 0;
+  handle->Timer1.onTick = [&] {
+    ++ticks;
+    maxDepth = std::max(maxDepth, ++depth);
+    QTest::qWait(60);  // a handler that processes events, as one inside a message box does
+    --depth;
+  };
+  handle->Timer1.SetInterval(10);
+  QTest::qWait(250);
+  handle->Timer1.SetInterval(0);
+  EXPECT_GE(ticks, 2);
+  EXPECT_EQ(maxDepth, 1);
+}
+
+TEST_F(FormTest, PrintWritesLinesUntilCleared) {
+  handle->Print("一行目");
+  handle->Print("二行目");
+  EXPECT_EQ(handle->PrintedLines(), (std::vector<std::string>{"一行目", "二行目"}));
+  handle->Cls();
+  EXPECT_TRUE(handle->PrintedLines().empty());
+}
+
+TEST_F(FormTest, CaptionIsTheWindowTitle) {
+  EXPECT_EQ(handle->Widget()->windowTitle(), QStringLiteral("試験　ウインドウ"));
+}
+
+}  // namespace

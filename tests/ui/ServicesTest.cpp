@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "tests/support/Fakes.h"
+#include "ui/Files.h"
+#include "ui/MessageBox.h"
+#include "ui/Picture.h"
+#include "ui/Process.h"
+#include "ui/QtBridge.h"
+#include "ui/Random.h"
+
+namespace {
+
+// Runs a test inside a fresh folder of its own as the current folder. The folder is named
+// after the test, so that a death test's child process works in the same folder.
+class InFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QDir folder(QCoreApplication::applicationDirPath() + "/folders/" + test->test_suite_name() +
+                "." + test->name());
+    folder.removeRecursively();
+    ASSERT_TRUE(folder.mkpath("."));
+    previous_ = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+  }
+  void TearDown() override { QDir::setCurrent(previous_); }
+
+  static void WriteBmp(const QString& name, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB888);
+    image.fill(QColor(10, 200, 30));
+    ASSERT_TRUE(image.save(name, "BMP"));
+  }
+
+  QString previous_;
+};
+
+using Pictures = InFolder;
+
+TEST_F(Pictures, LoadsBmpWhateverTheLetterCase) {
+  WriteBmp("eve05.bmp", 160, 120);
+  const ui::Picture picture = ui::LoadPicture("EVE05.BMP");
+  ASSERT_FALSE(picture.IsEmpty());
+  EXPECT_EQ(picture.Width(), 160);
+  EXPECT_EQ(picture.Height(), 120);
+  EXPECT_EQ(picture.Source(), "EVE05.BMP");
+  EXPECT_EQ(picture.Image()->pixelColor(5, 5), QColor(10, 200, 30));
+}
+
+TEST_F(Pictures, AnExactNameWinsOverOneInAnotherCase) {
+  WriteBmp("end1.bmp", 10, 10);
+  WriteBmp("END1.BMP", 20, 20);
+  EXPECT_EQ(ui::LoadPicture("END1.BMP").Width(), 20);
+  EXPECT_EQ(ui::LoadPicture("end1.bmp").Width(), 10);
+}
+
+TEST_F(Pictures, EmptyNameGivesTheEmptyPicture) {
+  EXPECT_TRUE(ui::LoadPicture("").IsEmpty());
+}
+
+TEST_F(Pictures, MissingFileReportsFileAndFolderAndEndsWithStatusOne) {
+  const std::string folder = ui::CurrentFolder();
+  EXPECT_EXIT(
+      {
+        testing_support::FakeMessageBoxes boxes;
+        ui::MessageBoxSeam::Scoped use(boxes);
+        ui::LoadPicture("EVE13.BMP");
+      },
+      ::testing::ExitedWithCode(1), "EVE13.BMP.*" + folder);
+}
+
+TEST_F(Pictures, UnreadableFileEndsWithStatusOne) {
+  QFile broken("EVE13.BMP");
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write("not a picture");
+  broken.close();
+  EXPECT_EXIT(
+      {
+        testing_support::FakeMessageBoxes boxes;
+        ui::MessageBoxSeam::Scoped use(boxes);
+        ui::LoadPicture("EVE13.BMP");
+      },
+      ::testing::ExitedWithCode(1), "EVE13.BMP");
+}
+
+// Writes each box to standard error, where a death test can read it after the exit.
+class PrintingBoxes final : public ui::MessageBoxes {
+ public:
+  ui::Answer Show(const ui::MessageRequest& request) override {
+    std::fprintf(stderr, "[box icon=%d title=%s text=%s]\n", static_cast<int>(request.icon),
+                 request.title.c_str(), request.text.c_str());
+    return ui::Answer::Ok;
+  }
+};
+
+TEST_F(Pictures, ErrorBoxIsCriticalAndNamesFileAndFolder) {
+  const std::string folder = ui::CurrentFolder();
+  const std::string critical = std::to_string(static_cast<int>(ui::MsgIcon::Critical));
+  EXPECT_EXIT(
+      {
+        PrintingBoxes boxes;
+        ui::MessageBoxSeam::Scoped use(boxes);
+        ui::LoadPicture("EVE02.BMP");
+      },
+      ::testing::ExitedWithCode(1),
+      "\\[box icon=" + critical + " title=テスト text=ファイルが見つかりません.*EVE02.BMP.*" +
+          folder);
+}
+
+TEST(Files, FindFileStaysInTheCurrentFolder) {
+  for (const char* name : {"../etc/passwd", "/etc/passwd", "a/b.bmp", "..", ""}) {
+    EXPECT_EQ(ui::FindFile(name), "") << name;
+  }
+}
+
+TEST(Files, ExecutableNameDropsTheWindowsSuffix) {
+  EXPECT_EQ(ui::ExecutableName("ppAlbum.exe"), "ppAlbum");
+  EXPECT_EQ(ui::ExecutableName("ppalbum.EXE"), "ppalbum");
+  EXPECT_EQ(ui::ExecutableName("ppAlbum"), "ppAlbum");
+}
+
+using Programs = InFolder;
+
+TEST_F(Programs, StartsTheProgramByFullPathFromTheCurrentFolder) {
+  QFile program("ppAlbum");
+  ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+  program.write("#!/bin/sh\n");
+  program.close();
+  EXPECT_EQ(ui::FindProgram("ppalbum.exe"), "") << "not executable yet";
+  program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+
+  EXPECT_EQ(ui::FindProgram("ppalbum.exe"), ui::CurrentFolder() + "/ppAlbum");
+  testing_support::FakeProcesses processes;
+  ui::ProcessSeam::Scoped use(processes);
+  ui::StartProgram("ppAlbum.exe");
+  EXPECT_EQ(processes.started, std::vector<std::string>{ui::CurrentFolder() + "/ppAlbum"});
+}
+
+TEST_F(Programs, MissingProgramIsReportedAndEndsWithStatusOne) {
+  EXPECT_EXIT(
+      {
+        testing_support::FakeMessageBoxes boxes;
+        ui::MessageBoxSeam::Scoped use(boxes);
+        ui::StartProgram("ppAlbum.exe");
+      },
+      ::testing::ExitedWithCode(1), "ppAlbum");
+}
+
+TEST(End, EndsAtOnceWithTheStatusGiven) {
+  EXPECT_EXIT(ui::End(0), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(ui::End(3), ::testing::ExitedWithCode(3), "");
+}
+
+TEST(End, EndsFromInsideAModalMessageBox) {
+  EXPECT_EXIT(
+      {
+        QTimer::singleShot(50, [] { ui::End(7); });
+        ui::MsgBox("待つ", ui::MsgButtons::Ok, ui::MsgIcon::Information, "題");
+        std::_Exit(99);
+      },
+      ::testing::ExitedWithCode(7), "");
+}
+
+TEST(MessageBoxes, DefaultTitleIsTheApplicationTitle) {
+  testing_support::FakeMessageBoxes boxes;
+  ui::MessageBoxSeam::Scoped use(boxes);
+  boxes.Answer(ui::Answer::No);
+  EXPECT_EQ(ui::MsgBox("質問", ui::MsgButtons::YesNo, ui::MsgIcon::Question, {}, ui::Answer::No),
+            ui::Answer::No);
+  EXPECT_EQ(ui::MsgBox("お知らせ", ui::MsgButtons::Ok, ui::MsgIcon::Information, "題"),
+            ui::Answer::Ok);
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[0].title, "テスト");
+  EXPECT_EQ(boxes.shown[0].defaultAnswer, ui::Answer::No);
+  EXPECT_EQ(boxes.shown[1].title, "題");
+}
+
+// Finds the message box that is open and hands it to `act`.
+void WithOpenBox(std::function<void(QMessageBox&)> act) {
+  QTimer::singleShot(100, [act] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    act(*box);
+  });
+}
+
+TEST(MessageBoxes, RealBoxSpeaksJapaneseAndEnterPressesTheDefault) {
+  QString yes;
+  QString no;
+  QString text;
+  WithOpenBox([&](QMessageBox& box) {
+    yes = box.button(QMessageBox::Yes)->text();
+    no = box.button(QMessageBox::No)->text();
+    text = box.text();
+    QTest::keyClick(&box, Qt::Key_Return);
+  });
+  const ui::Answer answer = ui::MsgBox("一行目\n\r二行目", ui::MsgButtons::YesNo,
+                                       ui::MsgIcon::Information, "卒業式", ui::Answer::No);
+  EXPECT_EQ(answer, ui::Answer::No);
+  EXPECT_TRUE(yes.startsWith(QStringLiteral("はい"))) << yes.toStdString();
+  EXPECT_TRUE(no.startsWith(QStringLiteral("いいえ"))) << no.toStdString();
+  EXPECT_EQ(text, QStringLiteral("一行目\n二行目"));
+}
+
+TEST(MessageBoxes, RealBoxKeepsTheYKey) {
+  WithOpenBox([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Y); });
+  EXPECT_EQ(ui::MsgBox("質問", ui::MsgButtons::YesNo, ui::MsgIcon::Question, "題", ui::Answer::No),
+            ui::Answer::Yes);
+}
+
+TEST(DisplayText, WrittenOutLineBreaksBecomeNewlines) {
+  const struct {
+    const char* in;
+    const char* shown;
+  } cases[] = {
+      {"a\n\rb", "a\nb"},      // LF CR: one break
+      {"a\r\nb", "a\nb"},      // CR LF: one break
+      {"a\r\n\nb", "a\n\nb"},  // CR LF LF: an empty line between
+      {"a\n\nb", "a\n\nb"},    // two LFs are two breaks
+      {"a\rb\nc", "a\nb\nc"}, {"無改行", "無改行"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ui::detail::DisplayText(c.in), QString::fromUtf8(c.shown)) << c.in;
+  }
+}
+
+TEST(Random, SameSequenceFromEveryFreshStartWithinZeroToOne) {
+  ui::LcgRandom first;
+  ui::LcgRandom second;
+  for (int i = 0; i < 100000; ++i) {
+    const float r = first.Next();
+    ASSERT_GE(r, 0.0f);
+    ASSERT_LT(r, 1.0f);
+    ASSERT_EQ(r, second.Next());
+  }
+}
+
+TEST(Random, SeamReplacesTheSource) {
+  testing_support::ScriptedRandom scripted({0.25f, 0.5f});
+  ui::RandomSeam::Scoped use(scripted);
+  EXPECT_EQ(ui::Rnd(), 0.25f);
+  EXPECT_EQ(ui::Rnd(), 0.5f);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "ui/Application.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLoggingCategory>
+#include <QTranslator>
+
+#include "ui/Events.h"
+#include "ui/Form.h"
+#include "ui/MessageBox.h"
+#include "ui/QtBridge.h"
+
+namespace ui {
+namespace {
+
+// The layouts name the fonts of a Japanese Windows desktop; these free fonts stand in.
+void SubstituteFonts() {
+  const QString sans = QStringLiteral("Noto Sans CJK JP");
+  const QString mono = QStringLiteral("Noto Sans Mono CJK JP");
+  const QString serif = QStringLiteral("Noto Serif CJK JP");
+  QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), mono);
+  QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), sans);
+  QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), serif);
+  QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), serif);
+  QFont::insertSubstitution(QStringLiteral("MS UI Gothic"), sans);
+  QFont standard(QStringLiteral("ＭＳ Ｐゴシック"));
+  standard.setPointSizeF(9.0);
+  QApplication::setFont(standard);
+}
+
+// The programs speak Japanese: their message boxes say はい, いいえ and OK whatever the
+// desktop's language.
+void LoadJapaneseTranslations() {
+  static QTranslator* translator = nullptr;
+  if (translator != nullptr) {
+    return;
+  }
+  translator = new QTranslator(QCoreApplication::instance());
+  if (translator->load(QStringLiteral("qtbase_ja"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  }
+}
+
+void SetWindowIcon(std::string_view iconName) {
+  QIcon icon;
+  for (int size : {16, 32, 48, 256}) {
+    const QString path =
+        QStringLiteral(":/layout/icons/%1-%2.png").arg(detail::ToQString(iconName)).arg(size);
+    if (QFile::exists(path)) {
+      icon.addFile(path, QSize(size, size));
+    }
+  }
+  if (!icon.isNull()) {
+    QApplication::setWindowIcon(icon);
+  }
+}
+
+}  // namespace
+
+void ConfigureToolkit(std::string_view title) {
+  SubstituteFonts();
+  LoadJapaneseTranslations();
+  SetApplicationTitle(title);
+  // The programs decide themselves when they end.
+  QApplication::setQuitOnLastWindowClosed(false);
+  // A machine without a sound device plays nothing, silently.
+  QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia.*=false"));
+}
+
+Application::Application(int& argc, char** argv, std::string_view title, std::string_view iconName)
+    : app_(std::make_unique<QApplication>(argc, argv)) {
+  QApplication::setApplicationName(detail::ToQString(iconName));
+  ConfigureToolkit(title);
+  SetWindowIcon(iconName);
+}
+
+Application::~Application() {
+  detail::DisposeAll();
+}
+
+int Application::Run(const std::function<void()>& start) {
+  start();
+  if (LoadedFormCount() == 0) {
+    return 0;
+  }
+  detail::SetLastWindowHook([] { QCoreApplication::quit(); });
+  return QApplication::exec();
+}
+
+}  // namespace ui

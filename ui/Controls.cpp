@@ -1,0 +1,314 @@
+#include "ui/Controls.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "ui/Form.h"
+#include "ui/QtBridge.h"
+
+namespace ui {
+namespace detail {
+namespace {
+
+// Hands mouse presses and clicks of a control's widget to the control's handlers.
+template <class Base>
+class Clickable : public Base {
+ public:
+  Clickable(Form& form, Control& control) : form_(form), control_(control) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    pressed_ = event->button();
+    if (control_.onMouseDown) {
+      const int button = MouseButtonCode(event->button());
+      const int shift = ShiftStateOf(event->modifiers());
+      const QPoint at = event->position().toPoint();
+      Control& control = control_;
+      form_.Dispatch([&] {
+        control.onMouseDown(button, shift, PixelsToTwips(at.x()), PixelsToTwips(at.y()));
+      });
+    }
+  }
+
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    const bool click =
+        event->button() == pressed_ && this->rect().contains(event->position().toPoint());
+    pressed_ = Qt::NoButton;
+    if (click && control_.onClick) {
+      Control& control = control_;
+      form_.Dispatch([&control] { control.onClick(); });
+    }
+  }
+
+ private:
+  Form& form_;
+  Control& control_;
+  Qt::MouseButton pressed_ = Qt::NoButton;
+};
+
+class PictureWidget final : public Clickable<QWidget> {
+ public:
+  PictureWidget(Form& form, Image& image) : Clickable(form, image), image_(image) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const QImage* picture = image_.Picture().Image();
+    if (picture == nullptr) {
+      return;
+    }
+    QPainter painter(this);
+    if (image_.Stretch()) {
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.drawImage(rect(), *picture);
+    } else {
+      painter.drawImage(QPoint(0, 0), *picture);
+    }
+  }
+
+ private:
+  Image& image_;
+};
+
+class LineWidget final : public QWidget {
+ public:
+  LineWidget(QColor colour, int width) : colour_(colour), width_(width) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  // The line's end points relative to the widget.
+  void SetEnds(QPoint from, QPoint to) {
+    from_ = from;
+    to_ = to;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(QPen(colour_, width_, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(from_, to_);
+  }
+
+ private:
+  QColor colour_;
+  int width_;
+  QPoint from_;
+  QPoint to_;
+};
+
+class ShapeWidget final : public QWidget {
+ public:
+  ShapeWidget(QColor colour, int width) : colour_(colour), width_(width) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QPen pen(colour_, width_);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    // The border lies inside the shape's rectangle.
+    const qreal inset = width_ / 2.0;
+    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+  }
+
+ private:
+  QColor colour_;
+  int width_;
+};
+
+}  // namespace
+}  // namespace detail
+
+Control::Control(Form& form, const ControlSpec& spec, QWidget* widget)
+    : form_(form),
+      widget_(widget),
+      rect_(spec.rect),
+      name_(spec.name),
+      index_(spec.index),
+      visible_(spec.visible) {
+  widget_->setParent(form.Widget());
+  widget_->setObjectName(detail::ToQString(spec.index >= 0 ? std::string(spec.name) + "(" +
+                                                                 std::to_string(spec.index) + ")"
+                                                           : std::string(spec.name)));
+  if (spec.font) {
+    widget_->setFont(detail::ToQFont(*spec.font));
+  }
+  // Later rows of the control table lie in front of earlier ones.
+  widget_->raise();
+  widget_->setVisible(visible_);
+}
+
+Control::~Control() = default;
+
+void Control::ApplyGeometry() {
+  widget_->setGeometry(TwipsToPixels(rect_.left), TwipsToPixels(rect_.top),
+                       TwipsToPixels(rect_.width), TwipsToPixels(rect_.height));
+}
+
+void Control::SetLeft(int left) {
+  Move(left, rect_.top, rect_.width, rect_.height);
+}
+
+void Control::SetTop(int top) {
+  Move(rect_.left, top, rect_.width, rect_.height);
+}
+
+void Control::Move(int left, int top, int width, int height) {
+  rect_ = {left, top, width, height};
+  ApplyGeometry();
+}
+
+void Control::SetVisible(bool visible) {
+  visible_ = visible;
+  widget_->setVisible(visible);
+}
+
+Label::Label(Form& form, const ControlSpec& spec)
+    : Control(form, spec, new detail::Clickable<QLabel>(form, *this)) {
+  auto* label = static_cast<QLabel*>(widget_);
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  Qt::Alignment align = Qt::AlignTop;
+  align |= spec.align == Align::Center  ? Qt::AlignHCenter
+           : spec.align == Align::Right ? Qt::AlignRight
+                                        : Qt::AlignLeft;
+  label->setAlignment(align);
+  QPalette palette = label->palette();
+  if (spec.foreColor) {
+    palette.setColor(QPalette::WindowText, detail::ToQColor(*spec.foreColor));
+  }
+  if (spec.backColor) {
+    palette.setColor(QPalette::Window, detail::ToQColor(*spec.backColor));
+  }
+  label->setPalette(palette);
+  label->setAutoFillBackground(spec.backColor.has_value() && !spec.transparent);
+  SetCaption(spec.caption);
+  ApplyGeometry();
+}
+
+void Label::SetCaption(std::string_view caption) {
+  caption_ = caption;
+  static_cast<QLabel*>(widget_)->setText(detail::DisplayText(caption_));
+}
+
+std::string Label::ShownText() const {
+  return detail::ToStdString(static_cast<QLabel*>(widget_)->text());
+}
+
+CommandButton::CommandButton(Form& form, const ControlSpec& spec)
+    : Control(form, spec, new QPushButton), caption_(spec.caption) {
+  auto* button = static_cast<QPushButton*>(widget_);
+  button->setText(detail::ToQString(caption_));
+  button->setAutoDefault(false);
+  QObject::connect(button, &QPushButton::clicked, button, [this] {
+    if (onClick) {
+      form_.Dispatch([this] { onClick(); });
+    }
+  });
+  ApplyGeometry();
+}
+
+void CommandButton::SetFocus() {
+  widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool CommandButton::HasFocus() const {
+  return widget_->hasFocus();
+}
+
+Image::Image(Form& form, const ControlSpec& spec)
+    : Control(form, spec, new detail::PictureWidget(form, *this)), stretch_(spec.stretch) {
+  ApplyGeometry();
+  if (!spec.picture.empty()) {
+    SetPicture(StoredPicture(spec.picture));
+  }
+}
+
+void Image::SetPicture(const ui::Picture& picture) {
+  picture_ = picture;
+  if (!stretch_ && !picture_.IsEmpty()) {
+    // An unstretched picture control takes its picture's size, keeping its top-left corner.
+    rect_.width = PixelsToTwips(picture_.Width());
+    rect_.height = PixelsToTwips(picture_.Height());
+    ApplyGeometry();
+  }
+  widget_->update();
+}
+
+Line::Line(Form& form, const ControlSpec& spec)
+    : Control(form, spec,
+              new detail::LineWidget(detail::ToQColor(spec.foreColor.value_or(kBlack)),
+                                     spec.borderWidth)),
+      colour_(spec.foreColor.value_or(kBlack)),
+      borderWidth_(spec.borderWidth) {
+  ApplyGeometry();
+}
+
+void Line::ApplyGeometry() {
+  // The widget covers the line's bounding box, widened by the pen on every side.
+  const int pad = borderWidth_;
+  const QPoint from(TwipsToPixels(X1()), TwipsToPixels(Y1()));
+  const QPoint to(TwipsToPixels(X2()), TwipsToPixels(Y2()));
+  const QRect box = QRect(from, to).normalized().adjusted(-pad, -pad, pad, pad);
+  widget_->setGeometry(box);
+  static_cast<detail::LineWidget*>(widget_)->SetEnds(from - box.topLeft(), to - box.topLeft());
+}
+
+Shape::Shape(Form& form, const ControlSpec& spec)
+    : Control(form, spec,
+              new detail::ShapeWidget(detail::ToQColor(spec.foreColor.value_or(kBlack)),
+                                      spec.borderWidth)) {
+  ApplyGeometry();
+}
+
+Timer::Timer(Form& form, const ControlSpec& spec)
+    : form_(form), name_(spec.name), timer_(new QTimer), interval_(spec.interval) {
+  timer_->setTimerType(Qt::PreciseTimer);
+  QObject::connect(timer_, &QTimer::timeout, timer_, [this] {
+    if (ticking_ || !onTick) {
+      return;
+    }
+    ticking_ = true;
+    form_.Dispatch([this] { onTick(); });
+    ticking_ = false;
+  });
+  Update();
+}
+
+Timer::~Timer() {
+  delete timer_;
+}
+
+void Timer::SetInterval(int milliseconds) {
+  interval_ = milliseconds;
+  Update();
+}
+
+void Timer::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  Update();
+}
+
+bool Timer::Running() const {
+  return timer_->isActive();
+}
+
+void Timer::Shutdown() {
+  shutDown_ = true;
+  timer_->stop();
+}
+
+void Timer::Update() {
+  if (shutDown_ || !enabled_ || interval_ <= 0) {
+    timer_->stop();
+  } else {
+    timer_->start(interval_);
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,94 @@
+#include "ui/Events.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <vector>
+
+#include "ui/Clock.h"
+
+namespace ui {
+namespace {
+
+int depth = 0;
+std::vector<std::unique_ptr<Disposable>> disposed;
+bool flushPosted = false;
+
+void Flush() {
+  if (depth != 0) {
+    return;
+  }
+  // Destroying one object may dispose of others; take them in rounds.
+  while (!disposed.empty()) {
+    auto batch = std::move(disposed);
+    disposed.clear();
+    batch.clear();
+  }
+}
+
+// Destroys the disposed objects from the event loop, outside every widget's event function.
+void PostFlush() {
+  if (flushPosted || disposed.empty() || QCoreApplication::instance() == nullptr) {
+    return;
+  }
+  flushPosted = true;
+  QTimer::singleShot(0, QCoreApplication::instance(), [] {
+    flushPosted = false;
+    if (depth == 0) {
+      Flush();
+    }
+  });
+}
+
+}  // namespace
+
+namespace detail {
+void DisposeAll() {
+  const int saved = depth;
+  depth = 0;
+  Flush();
+  depth = saved;
+}
+}  // namespace detail
+
+HandlerScope::HandlerScope() {
+  ++depth;
+}
+
+HandlerScope::~HandlerScope() {
+  --depth;
+  if (depth == 0) {
+    PostFlush();
+  }
+}
+
+int HandlerDepth() {
+  return depth;
+}
+
+void DisposeLater(std::unique_ptr<Disposable> object) {
+  if (!object) {
+    return;
+  }
+  disposed.push_back(std::move(object));
+  Flush();
+}
+
+void DoEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  Flush();
+}
+
+void WaitWhile(const std::function<bool()>& keepWaiting,
+               const std::function<double()>& secondsLeft) {
+  Clock& clock = ClockSeam::Get();
+  while (keepWaiting()) {
+    DoEvents();
+    if (!keepWaiting()) {
+      return;
+    }
+    clock.AwaitEvents(secondsLeft ? secondsLeft() : kForever);
+    Flush();
+  }
+}
+
+}  // namespace ui

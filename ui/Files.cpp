@@ -1,0 +1,63 @@
+#include "ui/Files.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "ui/QtBridge.h"
+
+namespace ui {
+
+std::string CurrentFolder() {
+  return detail::ToStdString(QDir::currentPath());
+}
+
+std::string FindFile(std::string_view name) {
+  const QString wanted = detail::ToQString(name);
+  // Plain names only: a name with a folder part could leave the current folder.
+  if (wanted.isEmpty() || wanted.contains(u'/') || wanted.contains(u'\\') || wanted == u"." ||
+      wanted == u"..") {
+    return {};
+  }
+  const QDir folder = QDir::current();
+  if (QFileInfo(folder, wanted).isFile()) {
+    return detail::ToStdString(folder.absoluteFilePath(wanted));
+  }
+  const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden);
+  for (const QString& entry : entries) {
+    if (entry.compare(wanted, Qt::CaseInsensitive) == 0) {
+      return detail::ToStdString(folder.absoluteFilePath(entry));
+    }
+  }
+  return {};
+}
+
+bool FileExists(std::string_view name) {
+  return !FindFile(name).empty();
+}
+
+std::string ExecutableName(std::string_view windowsName) {
+#ifdef Q_OS_WIN
+  return std::string(windowsName);
+#else
+  std::string name(windowsName);
+  constexpr std::string_view kExe = ".exe";
+  if (name.size() > kExe.size()) {
+    const std::string tail =
+        detail::ToStdString(detail::ToQString(name.substr(name.size() - kExe.size())).toLower());
+    if (tail == kExe) {
+      name.resize(name.size() - kExe.size());
+    }
+  }
+  return name;
+#endif
+}
+
+std::string FindProgram(std::string_view windowsName) {
+  const std::string path = FindFile(ExecutableName(windowsName));
+  if (path.empty() || !QFileInfo(detail::ToQString(path)).isExecutable()) {
+    return {};
+  }
+  return path;
+}
+
+}  // namespace ui

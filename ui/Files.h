@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// The folder the programs read their files from: the current folder.
+std::string CurrentFolder();
+
+// Full path of `name` in the current folder, or empty when there is none. An exact match
+// wins; otherwise a name that differs only in letter case matches too, so that "EVE05.BMP"
+// finds "eve05.bmp" on a case-sensitive file system.
+std::string FindFile(std::string_view name);
+
+bool FileExists(std::string_view name);
+
+// This platform's executable file name for a program that the game names by its Windows
+// file name: "ppAlbum.exe" is "ppAlbum" here (and stays "ppAlbum.exe" on Windows).
+std::string ExecutableName(std::string_view windowsName);
+
+// Full path of that program in the current folder (only there), or empty when it is missing
+// or not executable.
+std::string FindProgram(std::string_view windowsName);
+
+}  // namespace ui

@@ -1,0 +1,471 @@
+#include "ui/Form.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <stdexcept>
+
+#include "ui/QtBridge.h"
+
+namespace ui {
+
+namespace {
+
+int loadedForms = 0;
+std::function<void()> lastWindowHook;
+
+// Frame sizes in pixels as the window manager drew them last, per kind of frame; until a
+// framed window has been seen, a typical frame.
+struct FrameSizes {
+  QMargins decorated{1, 24, 1, 1};
+};
+FrameSizes frames;
+
+// The frame of a window: as the window manager reports it once the window is on screen,
+// otherwise as it was last seen.
+QMargins FrameOf(BorderStyle border, const QWidget* widget) {
+  if (border == BorderStyle::None) {
+    return {};
+  }
+  if (widget->isVisible() && widget->windowHandle() != nullptr) {
+    const QMargins reported = widget->windowHandle()->frameMargins();
+    if (!reported.isNull()) {
+      frames.decorated = reported;
+    }
+  }
+  return frames.decorated;
+}
+
+Qt::WindowFlags FlagsOf(const FormLayout& layout) {
+  Qt::WindowFlags flags;
+  // Tool windows stay out of the task bar.
+  if (!layout.showInTaskbar) {
+    flags = Qt::Tool;
+  } else if (layout.border == BorderStyle::FixedDialog) {
+    flags = Qt::Dialog;
+  } else {
+    flags = Qt::Window;
+  }
+  if (layout.border == BorderStyle::None) {
+    return flags | Qt::FramelessWindowHint;
+  }
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (layout.controlBox) {
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  }
+  if (layout.minButton) {
+    flags |= Qt::WindowMinimizeButtonHint;
+  }
+  if (layout.maxButton) {
+    flags |= Qt::WindowMaximizeButtonHint;
+  }
+  return flags;
+}
+
+}  // namespace
+
+namespace detail {
+
+void SetLastWindowHook(std::function<void()> hook) {
+  lastWindowHook = std::move(hook);
+}
+
+// The window's client area on screen; it hands the toolkit's events to its form.
+class FormWidget final : public QWidget {
+ public:
+  explicit FormWidget(Form* form) : form_(form) {}
+  void Detach() { form_ = nullptr; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (form_ == nullptr) {
+      return;
+    }
+    QPainter painter(this);
+    if (const QImage* image = form_->Picture().Image()) {
+      painter.drawImage(QPoint(0, 0), *image);
+    }
+    const auto& lines = form_->PrintedLines();
+    if (!lines.empty()) {
+      painter.setFont(font());
+      painter.setPen(palette().color(QPalette::WindowText));
+      const QFontMetrics metrics(font());
+      int y = metrics.ascent();
+      for (const std::string& line : lines) {
+        painter.drawText(QPoint(0, y), ToQString(line));
+        y += metrics.height();
+      }
+    }
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    pressed_ = event->button();
+    if (form_ != nullptr) {
+      const int button = MouseButtonCode(event->button());
+      const int shift = ShiftStateOf(event->modifiers());
+      const QPoint at = event->position().toPoint();
+      form_->Dispatch([&, form = form_] {
+        form->MouseDown(button, shift, PixelsToTwips(at.x()), PixelsToTwips(at.y()));
+      });
+    }
+  }
+
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    const bool click = event->button() == pressed_ && rect().contains(event->position().toPoint());
+    pressed_ = Qt::NoButton;
+    if (click && form_ != nullptr) {
+      form_->Dispatch([form = form_] { form->Click(); });
+    }
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    if (form_ != nullptr) {
+      const int key = event->key();
+      const int shift = ShiftStateOf(event->modifiers(), key);
+      form_->Dispatch([&, form = form_] { form->KeyDown(key, shift); });
+    }
+  }
+
+  void closeEvent(QCloseEvent* event) override {
+    // The form decides; the widget never closes itself.
+    event->ignore();
+    if (form_ != nullptr) {
+      form_->RequestClose(UnloadMode::ControlMenu);
+    }
+  }
+
+ private:
+  Form* form_;
+  Qt::MouseButton pressed_ = Qt::NoButton;
+};
+
+}  // namespace detail
+
+Form::Form(const FormLayout& layout)
+    : name_(layout.name),
+      caption_(layout.caption),
+      border_(layout.border),
+      controlBox_(layout.controlBox),
+      clientWidth_(layout.clientWidth),
+      clientHeight_(layout.clientHeight),
+      widget_(new detail::FormWidget(this)) {
+  ++loadedForms;
+  widget_->setWindowFlags(FlagsOf(layout));
+  widget_->setWindowTitle(detail::ToQString(caption_));
+  widget_->setObjectName(detail::ToQString(name_));
+  widget_->setFixedSize(TwipsToPixels(clientWidth_), TwipsToPixels(clientHeight_));
+  if (layout.font) {
+    widget_->setFont(detail::ToQFont(*layout.font));
+  }
+  QPalette palette = widget_->palette();
+  if (layout.backColor) {
+    palette.setColor(QPalette::Window, detail::ToQColor(*layout.backColor));
+  }
+  if (layout.foreColor) {
+    palette.setColor(QPalette::WindowText, detail::ToQColor(*layout.foreColor));
+  }
+  widget_->setPalette(palette);
+  widget_->setAutoFillBackground(true);
+  if (!layout.picture.empty()) {
+    picture_ = StoredPicture(layout.picture);
+  }
+  const QPoint at = widget_->pos();
+  left_ = PixelsToTwips(at.x());
+  top_ = PixelsToTwips(at.y());
+
+  for (const ControlSpec& spec : layout.controls) {
+    switch (spec.kind) {
+      case ControlKind::Label:
+        controls_.push_back(std::make_unique<Label>(*this, spec));
+        break;
+      case ControlKind::Button:
+        controls_.push_back(std::make_unique<CommandButton>(*this, spec));
+        break;
+      case ControlKind::Image:
+        controls_.push_back(std::make_unique<Image>(*this, spec));
+        break;
+      case ControlKind::Line:
+        controls_.push_back(std::make_unique<Line>(*this, spec));
+        break;
+      case ControlKind::Shape:
+        controls_.push_back(std::make_unique<Shape>(*this, spec));
+        break;
+      case ControlKind::Timer:
+        timers_.push_back(std::make_unique<Timer>(*this, spec));
+        break;
+    }
+  }
+}
+
+Form::~Form() {
+  if (!unloaded_) {
+    --loadedForms;
+  }
+  timers_.clear();
+  controls_.clear();
+  delete widget_;
+}
+
+QWidget* Form::Widget() const {
+  return widget_;
+}
+
+void Form::Show(bool modal) {
+  if (unloaded_) {
+    return;
+  }
+  if (modal) {
+    widget_->setWindowModality(Qt::ApplicationModal);
+  }
+  widget_->show();
+  widget_->raise();
+  widget_->activateWindow();
+  if (!modal) {
+    return;
+  }
+  // The modal wait counts as a handler, so that the window outlives it even when a handler
+  // unloads it meanwhile.
+  HandlerScope scope;
+  WaitWhile([this] { return !unloaded_ && widget_->isVisible(); });
+  if (!unloaded_) {
+    widget_->setWindowModality(Qt::NonModal);
+  }
+}
+
+void Form::Hide() {
+  if (!unloaded_) {
+    widget_->hide();
+  }
+}
+
+bool Form::Visible() const {
+  return !unloaded_ && widget_->isVisible();
+}
+
+void Form::Unload() {
+  if (unloaded_) {
+    return;
+  }
+  bool cancel = false;
+  Dispatch([&] { QueryUnload(cancel, UnloadMode::Code); });
+  if (cancel || unloaded_) {
+    return;
+  }
+  if (slot_ != nullptr) {
+    slot_->Release();
+  } else {
+    TearDown();
+  }
+}
+
+void Form::RequestClose(UnloadMode mode) {
+  if (unloaded_ || !controlBox_) {
+    return;
+  }
+  bool cancel = false;
+  Dispatch([&] { QueryUnload(cancel, mode); });
+  if (cancel || unloaded_) {
+    return;
+  }
+  if (slot_ != nullptr) {
+    slot_->Release();
+  } else {
+    TearDown();
+  }
+}
+
+void Form::TearDown() {
+  if (unloaded_) {
+    return;
+  }
+  unloaded_ = true;
+  for (auto& timer : timers_) {
+    timer->Shutdown();
+  }
+  widget_->hide();
+  widget_->Detach();
+  --loadedForms;
+  if (loadedForms == 0 && lastWindowHook) {
+    lastWindowHook();
+  }
+}
+
+int Form::Left() const {
+  return left_;
+}
+
+int Form::Top() const {
+  return top_;
+}
+
+int Form::Width() const {
+  const QMargins frame = FrameOf(border_, widget_);
+  return PixelsToTwips(widget_->width() + frame.left() + frame.right());
+}
+
+int Form::Height() const {
+  const QMargins frame = FrameOf(border_, widget_);
+  return PixelsToTwips(widget_->height() + frame.top() + frame.bottom());
+}
+
+void Form::SetLeft(int left) {
+  left_ = left;
+  ApplyPosition();
+}
+
+void Form::SetTop(int top) {
+  top_ = top;
+  ApplyPosition();
+}
+
+void Form::Move(int left, int top) {
+  left_ = left;
+  top_ = top;
+  ApplyPosition();
+}
+
+void Form::ApplyPosition() {
+  // A top-level widget's position is that of its frame, as the window's Left and Top are.
+  widget_->move(TwipsToPixels(left_), TwipsToPixels(top_));
+}
+
+void Form::SetCaption(std::string_view caption) {
+  caption_ = caption;
+  widget_->setWindowTitle(detail::ToQString(caption_));
+}
+
+void Form::SetBackColor(Rgb colour) {
+  QPalette palette = widget_->palette();
+  palette.setColor(QPalette::Window, detail::ToQColor(colour));
+  widget_->setPalette(palette);
+}
+
+void Form::SetPicture(const ui::Picture& picture) {
+  picture_ = picture;
+  widget_->update();
+}
+
+void Form::Cls() {
+  printed_.clear();
+  widget_->update();
+}
+
+void Form::Print(std::string_view text) {
+  printed_.emplace_back(text);
+  widget_->update();
+}
+
+template <class T>
+T& Form::Find(std::string_view name, int index) {
+  for (auto& control : controls_) {
+    if (control->Name() == name && control->Index() == index) {
+      if (auto* typed = dynamic_cast<T*>(control.get())) {
+        return *typed;
+      }
+    }
+  }
+  throw std::logic_error("no control " + std::string(name) + " in " + name_);
+}
+
+template <class T>
+ControlArray<T> Form::FindArray(std::string_view name) {
+  ControlArray<T> array;
+  for (auto& control : controls_) {
+    if (control->Name() == name && control->Index() >= 0) {
+      if (auto* typed = dynamic_cast<T*>(control.get())) {
+        array.Add(control->Index(), *typed);
+      }
+    }
+  }
+  if (array.size() == 0) {
+    throw std::logic_error("no control array " + std::string(name) + " in " + name_);
+  }
+  return array;
+}
+
+Label& Form::LabelNamed(std::string_view name) {
+  return Find<Label>(name, -1);
+}
+CommandButton& Form::ButtonNamed(std::string_view name) {
+  return Find<CommandButton>(name, -1);
+}
+Image& Form::ImageNamed(std::string_view name) {
+  return Find<Image>(name, -1);
+}
+Line& Form::LineNamed(std::string_view name) {
+  return Find<Line>(name, -1);
+}
+Shape& Form::ShapeNamed(std::string_view name) {
+  return Find<Shape>(name, -1);
+}
+ControlArray<Label> Form::LabelArray(std::string_view name) {
+  return FindArray<Label>(name);
+}
+ControlArray<Image> Form::ImageArray(std::string_view name) {
+  return FindArray<Image>(name);
+}
+ControlArray<Line> Form::LineArray(std::string_view name) {
+  return FindArray<Line>(name);
+}
+
+Timer& Form::TimerNamed(std::string_view name) {
+  for (auto& timer : timers_) {
+    if (timer->Name() == name) {
+      return *timer;
+    }
+  }
+  throw std::logic_error("no timer " + std::string(name) + " in " + name_);
+}
+
+FormSlot::~FormSlot() {
+  // A window still loaded when the program's globals go away outlived the toolkit; its widgets
+  // are gone with it, so it is let go rather than destroyed.
+  if (form_ && QCoreApplication::instance() == nullptr) {
+    (void)form_.release();
+  }
+}
+
+Form& FormSlot::Get() {
+  if (!form_) {
+    form_ = Create();
+    form_->slot_ = this;
+    Form& form = *form_;
+    form.Dispatch([&form] { form.Load(); });
+    // A load handler that unloaded its own window leaves it alive until the event loop.
+    return form;
+  }
+  return *form_;
+}
+
+void FormSlot::Unload() {
+  if (form_) {
+    form_->Unload();
+  }
+}
+
+void FormSlot::Release() {
+  form_->TearDown();
+  form_->slot_ = nullptr;
+  DisposeLater(std::move(form_));
+}
+
+int LoadedFormCount() {
+  return loadedForms;
+}
+
+int ScreenWidth() {
+  return PixelsToTwips(QGuiApplication::primaryScreen()->geometry().width());
+}
+
+int ScreenHeight() {
+  return PixelsToTwips(QGuiApplication::primaryScreen()->geometry().height());
+}
+
+}  // namespace ui

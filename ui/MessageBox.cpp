@@ -1,0 +1,87 @@
+#include "ui/MessageBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+
+#include "ui/Events.h"
+#include "ui/QtBridge.h"
+
+namespace ui {
+namespace {
+
+std::string applicationTitle;
+
+QMessageBox::Icon ToQIcon(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::Information:
+      return QMessageBox::Information;
+    case MsgIcon::Question:
+      return QMessageBox::Question;
+    case MsgIcon::Exclamation:
+      return QMessageBox::Warning;
+    case MsgIcon::Critical:
+      return QMessageBox::Critical;
+    case MsgIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+class QtMessageBoxes final : public MessageBoxes {
+ public:
+  Answer Show(const MessageRequest& request) override {
+    QMessageBox box(ToQIcon(request.icon), detail::ToQString(request.title),
+                    detail::DisplayText(request.text));
+    box.setTextFormat(Qt::PlainText);
+    if (request.buttons == MsgButtons::YesNo) {
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(request.defaultAnswer == Answer::No ? QMessageBox::No
+                                                               : QMessageBox::Yes);
+      // The translated captions lose the access keys; Y and N keep answering.
+      box.button(QMessageBox::Yes)->setShortcut(QKeySequence(Qt::Key_Y));
+      box.button(QMessageBox::No)->setShortcut(QKeySequence(Qt::Key_N));
+    } else {
+      box.setStandardButtons(QMessageBox::Ok);
+      box.setDefaultButton(QMessageBox::Ok);
+    }
+    // The box runs its own event loop: window handlers may run meanwhile.
+    HandlerScope scope;
+    const int result = box.exec();
+    if (result == QMessageBox::Yes) {
+      return Answer::Yes;
+    }
+    if (result == QMessageBox::No) {
+      return Answer::No;
+    }
+    return request.buttons == MsgButtons::YesNo ? Answer::No : Answer::Ok;
+  }
+};
+
+}  // namespace
+
+MessageBoxes& MessageBoxes::Real() {
+  static QtMessageBoxes boxes;
+  return boxes;
+}
+
+void SetApplicationTitle(std::string_view title) {
+  applicationTitle = title;
+}
+
+const std::string& ApplicationTitle() {
+  return applicationTitle;
+}
+
+Answer MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title,
+              Answer defaultAnswer) {
+  MessageRequest request;
+  request.text = text;
+  request.title = title.empty() ? applicationTitle : std::string(title);
+  request.icon = icon;
+  request.buttons = buttons;
+  request.defaultAnswer = buttons == MsgButtons::YesNo ? defaultAnswer : Answer::Ok;
+  return MessageBoxSeam::Get().Show(request);
+}
+
+}  // namespace ui

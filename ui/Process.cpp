@@ -1,0 +1,59 @@
+#include "ui/Process.h"
+
+#include <QDir>
+#include <QProcess>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ui/Files.h"
+#include "ui/MessageBox.h"
+#include "ui/QtBridge.h"
+
+namespace ui {
+namespace {
+
+class QtProcesses final : public Processes {
+ public:
+  bool Start(const std::string& path) override {
+    return QProcess::startDetached(detail::ToQString(path), {}, QDir::currentPath());
+  }
+};
+
+}  // namespace
+
+Processes& Processes::Real() {
+  static QtProcesses processes;
+  return processes;
+}
+
+void StartProgram(std::string_view windowsName) {
+  const std::string path = FindProgram(windowsName);
+  if (path.empty()) {
+    Fail("プログラムが見つかりません", ExecutableName(windowsName));
+  }
+  if (!ProcessSeam::Get().Start(path)) {
+    Fail("プログラムを起動できません", ExecutableName(windowsName));
+  }
+}
+
+void End(int status) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  // At once: no window is asked, no destructor runs, as a program end from any handler must.
+  std::_Exit(status);
+}
+
+void Fail(std::string_view what, std::string_view file) {
+  const std::string folder = CurrentFolder();
+  std::fprintf(stderr, "%s: %s: %.*s (%s)\n", ApplicationTitle().c_str(), std::string(what).c_str(),
+               static_cast<int>(file.size()), file.data(), folder.c_str());
+  std::string text(what);
+  text += "\n\nファイル: ";
+  text += file;
+  text += "\nフォルダ: ";
+  text += folder;
+  MsgBox(text, MsgButtons::Ok, MsgIcon::Critical);
+  End(1);
+}
+
+}  // namespace ui
