@@ -27,10 +27,4 @@ ui::Answer FakeMessageBoxes::Show(const ui::MessageRequest& request) {
   return answer;
 }
 
-float ScriptedRandom::Next() {
-  const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(draws), values_.size() - 1);
-  ++draws;
-  return values_[at];
-}
-
 }  // namespace testing_support

@@ -7,7 +7,6 @@
 #include "ui/Clock.h"
 #include "ui/MessageBox.h"
 #include "ui/Process.h"
-#include "ui/Random.h"
 #include "ui/Sound.h"
 
 namespace testing_support {
@@ -64,17 +63,6 @@ class FakeProcesses final : public ui::Processes {
   }
   std::vector<std::string> started;
   bool succeed = true;
-};
-
-// Returns the scripted numbers in turn, then repeats the last one.
-class ScriptedRandom final : public ui::RandomSource {
- public:
-  explicit ScriptedRandom(std::vector<float> values) : values_(std::move(values)) {}
-  float Next() override;
-  int draws = 0;
-
- private:
-  std::vector<float> values_;
 };
 
 }  // namespace testing_support

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "tests/support/Fakes.h"
+#include "tests/support/ScriptedRandom.h"
 #include "ui/Files.h"
 #include "ui/MessageBox.h"
 #include "ui/Picture.h"
@@ -245,7 +246,6 @@ TEST(Random, SameSequenceFromEveryFreshStartWithinZeroToOne) {
 
 TEST(Random, SeamReplacesTheSource) {
   testing_support::ScriptedRandom scripted({0.25f, 0.5f});
-  ui::RandomSeam::Scoped use(scripted);
   EXPECT_EQ(ui::Rnd(), 0.25f);
   EXPECT_EQ(ui::Rnd(), 0.5f);
 }

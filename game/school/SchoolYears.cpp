@@ -1,0 +1,76 @@
+#include <string>
+
+#include "game/school/Calendar.h"
+#include "game/school/EventChoice.h"
+#include "game/school/EventTable.h"
+#include "game/school/Form1.h"
+#include "game/school/Form3.h"
+#include "game/school/Module1.h"
+#include "ui/Clock.h"
+#include "ui/Events.h"
+#include "ui/Process.h"
+
+namespace school {
+
+void RunSchoolYears() {
+  forms::Form1.Show();
+  forms::Form3.Show();
+
+  SchoolYear = 1;
+  Month = 4;
+  Day = 6;
+  TimeStopped = kFalse;
+  ui::Clock& clock = ui::ClockSeam::Get();
+  Form1& window = *forms::Form1;
+
+  while (SchoolYear < 4) {
+    ui::DoEvents();
+    AdvanceDate(SchoolYear, Month, Day);
+    ui::DoEvents();
+    clock.Sleep(10);
+    window.Command1.SetFocus();
+    ShowDate(SchoolYear, Month, Day);
+    CurrentEvent = PickEvent(Month, Day);
+    ShowEventPicture(CurrentEvent);
+    if (TimeStopped != kFalse) {
+      RunEvent(CurrentEvent);
+      ui::WaitWhile([] { return TimeStopped != kFalse; });
+    }
+  }
+
+  forms::Form3->Hide();
+  forms::Form1.Unload();
+  // The graduation and the confession follow here; until they are built, the game ends
+  // after the school years.
+  ui::End(0);
+}
+
+void ShowDate(std::int16_t year, std::int16_t month, std::int16_t day) {
+  Form1& window = *forms::Form1;
+  window.Label1.SetCaption(YearLabel(year));
+  window.Label2.SetCaption(DateLabel(month, day));
+}
+
+void ShowEventPicture(std::int16_t n) {
+  Form1& window = *forms::Form1;
+  window.Image2.SetPicture(window.Image1[n].Picture());
+}
+
+void RunEvent(std::int16_t n) {
+  EventText event;
+  if (LookUpEvent(n, event)) {
+    ShowEventMessage(event.name, event.line, event.retort, event.change, event.place);
+  }
+}
+
+void ShowEventMessage(std::string_view name, std::string_view line, std::string_view retort,
+                      std::int16_t change, std::string_view place) {
+  Form3& message = *forms::Form3;
+  message.Cls();
+  for (const std::string& text : EventMessageLines(name, line, retort, change, place)) {
+    message.Print(text);
+  }
+  AddToDegree(name, change);
+}
+
+}  // namespace school

@@ -1,0 +1,23 @@
+#include "game/start/ppm97.h"
+
+#include "game/school/Module1.h"
+#include "ui/Clock.h"
+#include "ui/Events.h"
+
+namespace start {
+
+std::int16_t TitleChoice = 0;
+std::int16_t OpeningVerse = 0;
+
+void Main() {
+  school::StartGame();
+}
+
+void WaitSeconds(std::int16_t seconds) {
+  ui::ContinuousClock clock;
+  const double start = ui::RoundHalfEven(clock.Now());
+  const double end = start + seconds;
+  ui::WaitWhile([&] { return clock.Now() - start < seconds; }, [&] { return end - clock.Now(); });
+}
+
+}  // namespace start
