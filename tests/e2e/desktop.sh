@@ -1,0 +1,147 @@
+# Whole-program test helpers: a virtual screen with a window manager, the game folder laid out
+# as a player gets it, and a person's actions through xdotool.
+# Usage in a test script: source desktop.sh GAME_FOLDER OUTPUT_FOLDER
+set -euo pipefail
+
+game_folder=$1
+out=$2
+rm -rf "$out"
+mkdir -p "$out/shots"
+work="$out/game"
+cp -r "$game_folder" "$work"
+
+screen_width=1024
+screen_height=768
+pids=()
+
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  shot failure || true
+  exit 1
+}
+
+note() { echo "-- $*"; }
+
+start_desktop() {
+  local n
+  for n in $(seq 91 160); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
+  done
+  Xvfb ":$n" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp >"$out/xvfb.log" 2>&1 &
+  pids+=($!)
+  export DISPLAY=":$n"
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  xdpyinfo >/dev/null 2>&1 || fail "the virtual screen did not start"
+  openbox >"$out/openbox.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+  done
+}
+
+# Starts poteperia from its folder, as a double-click would.
+start_game() {
+  (cd "$work" && exec ./poteperia) >"$out/game.log" 2>&1 &
+  game_pid=$!
+  pids+=("$game_pid")
+}
+
+# Prints the id of the visible window whose title matches the regular expression $1, waiting
+# up to $2 seconds (default 10).
+wait_window() {
+  local deadline=$((SECONDS + ${2:-10})) id
+  while ((SECONDS < deadline)); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "no window titled /$1/ within ${2:-10} s"
+}
+
+wait_gone() {
+  local deadline=$((SECONDS + ${2:-10}))
+  while ((SECONDS < deadline)); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.05
+  done
+  fail "window /$1/ still open after ${2:-10} s"
+}
+
+# Client area "x y width height" of window $1, in screen pixels.
+client_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# Frame extents "left right top bottom" that the window manager put around window $1.
+frame_extents() {
+  xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'
+}
+
+expect_client_size() {
+  local x y w h
+  read -r x y w h < <(client_geometry "$1")
+  [ "$w" = "$2" ] && [ "$h" = "$3" ] || fail "window $1 client area ${w}x$h, expected $2x$3"
+}
+
+# Checks that window $1's outer frame is centred on the screen within $2 pixels.
+expect_centred() {
+  local x y w h l r t b tolerance=${2:-4}
+  read -r x y w h < <(client_geometry "$1")
+  read -r l r t b < <(frame_extents "$1")
+  local left=$((x - l)) top=$((y - t)) outer_w=$((w + l + r)) outer_h=$((h + t + b))
+  local want_left=$(((screen_width - outer_w) / 2)) want_top=$(((screen_height - outer_h) / 2))
+  ((${left#-} - want_left <= tolerance && want_left - left <= tolerance)) ||
+    fail "window $1 left $left, centred would be $want_left"
+  ((top - want_top <= tolerance && want_top - top <= tolerance)) ||
+    fail "window $1 top $top, centred would be $want_top"
+}
+
+# Presses a key in window $1.
+press() {
+  xdotool windowactivate --sync "$1" key "$2"
+}
+
+# Clicks at client position ($2, $3) of window $1.
+click() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+shot() { import -window root "$out/shots/$1.png"; }
+
+window_shot() { import -window "$1" "$out/shots/$2.png"; }
+
+# Number of pixels in which two screenshots differ.
+pixels_changed() {
+  compare -metric AE "$out/shots/$1.png" "$out/shots/$2.png" null: 2>&1 || true
+}
+
+# Waits up to $1 seconds for the game to end and checks its exit status is $2.
+expect_exit() {
+  local deadline=$((SECONDS + $1)) status
+  while ((SECONDS < deadline)) && kill -0 "$game_pid" 2>/dev/null; do sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && fail "the game still runs after $1 s"
+  status=0
+  wait "$game_pid" || status=$?
+  [ "$status" = "$2" ] || fail "the game ended with status $status, expected $2"
+}
+
+# Answers the four briefing boxes with Enter, checking their titles in order.
+answer_briefing() {
+  local title id
+  for title in "説明なのねん \\(1/3\\)" "説明なのねん \\(2/3\\)" "説明なのねん \\(3/3\\)" "Here we GO!"; do
+    id=$(wait_window "^$title\$" 20)
+    shot "briefing-$(echo "$title" | tr -cd '0-9A-Za-z')"
+    press "$id" Return
+    wait_gone "^$title\$"
+  done
+}

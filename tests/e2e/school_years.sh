@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Plays the school years as a person would: the briefing, stopping time and letting it run on,
+# a phone call, and the end of the program after the last day.
+source "$(dirname "$0")/desktop.sh" "$@"
+
+start_desktop
+start_game
+answer_briefing
+
+main=$(wait_window "^ぽてぺりあ　メイン画面\$")
+message=$(wait_window "^メッセージ\$")
+note "main window $main, message window $message"
+expect_client_size "$main" 300 138
+expect_client_size "$message" 559 90
+expect_centred "$main"
+read -r mx my mw mh < <(client_geometry "$main")
+read -r ml mr mt mb < <(frame_extents "$main")
+read -r gx gy gw gh < <(client_geometry "$message")
+read -r gl gr gt gb < <(frame_extents "$message")
+gap=$(((gy - gt) - (my + mh + mb)))
+# The frame of a window not yet on screen is estimated, so allow a few pixels.
+((gap >= 7 && gap <= 19)) || fail "the message window is $gap px below the main window, not about 13"
+left=$((gx - gl)); want=$(((screen_width - gw - gl - gr) / 2))
+((left - want <= 4 && want - left <= 4)) || fail "the message window is not centred across"
+shot calendar-running
+
+# Stop time: the day stays until the player lets time run on.
+click "$main" 232 116
+sleep 0.5
+window_shot "$main" stopped-1
+sleep 1
+window_shot "$main" stopped-2
+[ "$(pixels_changed stopped-1 stopped-2)" = 0 ] || fail "the calendar went on while time was stopped"
+shot event-told
+
+click "$message" 484 68
+sleep 0.3
+window_shot "$main" running-1
+sleep 0.3
+window_shot "$main" running-2
+[ "$(pixels_changed running-1 running-2)" != 0 ] || fail "the calendar did not run on"
+
+# A second stop, on a later day.
+click "$main" 232 116
+sleep 0.5
+shot second-event
+click "$message" 484 68
+
+# The phone is modal: no day passes while it is open.
+click "$main" 232 84
+phone=$(wait_window "^女子雄と電話\$")
+expect_client_size "$phone" 298 146
+expect_centred "$phone"
+window_shot "$main" phone-1
+sleep 1
+window_shot "$main" phone-2
+[ "$(pixels_changed phone-1 phone-2)" = 0 ] || fail "a day passed while the phone was open"
+shot phone
+click "$phone" 248 124
+wait_gone "^女子雄と電話\$"
+
+# The message window refuses to close.
+press "$message" alt+F4
+sleep 0.3
+xdotool search --onlyvisible --name "^メッセージ\$" >/dev/null || fail "the message window closed"
+
+expect_exit 120 0
+note "school years played through; the game ended with status 0"
