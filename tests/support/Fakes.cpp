@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace testing_support {
 
@@ -25,6 +26,16 @@ ui::Answer FakeMessageBoxes::Show(const ui::MessageRequest& request) {
   const ui::Answer answer = answers_.front();
   answers_.pop_front();
   return answer;
+}
+
+ui::Answer PrintingMessageBoxes::Show(const ui::MessageRequest& request) {
+  std::string text;
+  for (char c : request.text) {
+    text += c == '\n' ? std::string("<LF>") : c == '\r' ? std::string("<CR>") : std::string(1, c);
+  }
+  std::fprintf(stderr, "[box %d %s|%s]\n", static_cast<int>(request.icon), request.title.c_str(),
+               text.c_str());
+  return request.buttons == ui::MsgButtons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
 }
 
 }  // namespace testing_support

@@ -43,6 +43,14 @@ class FakeMessageBoxes final : public ui::MessageBoxes {
   std::deque<ui::Answer> answers_;
 };
 
+// Writes each message box to standard error, where a death test reads it after the program
+// has ended: "[box <icon> <title>|<text>]", with LF and CR written as <LF> and <CR>. Answers
+// OK, or Yes.
+class PrintingMessageBoxes final : public ui::MessageBoxes {
+ public:
+  ui::Answer Show(const ui::MessageRequest& request) override;
+};
+
 class FakeSound final : public ui::SoundPlayer {
  public:
   struct Played {

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include "game/school/Form1.h"
+#include "game/school/Form3.h"
+#include "game/school/Form4.h"
+#include "game/school/Module1.h"
+#include "tests/support/Fakes.h"
+#include "tests/support/ScriptedRandom.h"
+
+namespace {
+
+using school::PotepenDegree;
+
+class SchoolWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PotepenDegree = {};
+    school::TimeStopped = 0;
+  }
+  void TearDown() override {
+    forms::Form4.Unload();
+    forms::Form1.Unload();
+    ui::DoEvents();
+  }
+};
+
+TEST_F(SchoolWindows, EventsPrintTheirLinesAndChangeTheDegree) {
+  const struct {
+    std::int16_t event;
+    std::vector<std::string> lines;
+    int heroine;
+    int change;
+  } cases[] = {
+      {0,
+       {"［学校］", "螺子野　沙希：「勉強教えてね。宿題みせてね。ついでに、ヤキソバパンかってこい。」",
+        "ぽてぺん！", "螺子野　沙希のぽてぺん度が1上がった。"},
+       1,
+       1},
+      {3,
+       {"［学校］", "謎の女：「あっ、ごめんなさーい。」",
+        "いてて…　なんで学校内を車が…しかも館林ナンバー。群馬からはるばる…"},
+       4,
+       7},
+      {5,
+       {"［ぽてぺ公園］", "螺子野　沙希：「公園でデートといえば、ハトにポップコーン。とーととと。」",
+        "ポップコーン正一、正二ロボ！それをあんたどこで！", "螺子野　沙希のぽてぺん度が1下がった。"},
+       1,
+       -1},
+      {24,
+       {"［バレンタインデー］",
+        "板角　ゆかり：「のぉぉぉんびりしてたら、チョコレートにまでいたらなかったのですーー…」",
+        "カカオ…", "板角　ゆかりのぽてぺん度が10上がった。"},
+       3,
+       10},
+  };
+  for (const auto& c : cases) {
+    PotepenDegree = {};
+    school::RunEvent(c.event);
+    EXPECT_EQ(forms::Form3->PrintedLines(), c.lines) << "event " << c.event;
+    for (int h = 0; h <= 4; ++h) {
+      EXPECT_EQ(PotepenDegree[h], h == c.heroine ? c.change : 0) << "event " << c.event;
+    }
+  }
+}
+
+TEST_F(SchoolWindows, NumbersOutsideTheTableTellNothing) {
+  school::RunEvent(0);
+  const auto before = forms::Form3->PrintedLines();
+  PotepenDegree = {};
+  school::RunEvent(26);
+  school::RunEvent(-100);
+  EXPECT_EQ(forms::Form3->PrintedLines(), before);
+  EXPECT_EQ(PotepenDegree, (std::array<std::int16_t, 5>{}));
+}
+
+TEST_F(SchoolWindows, EventOneTellsTheDrawnVariant) {
+  testing_support::ScriptedRandom draws({0.99f});
+  school::RunEvent(1);
+  EXPECT_EQ(forms::Form3->PrintedLines().at(1),
+            "湯出田　タ子：「ねぇ、無縁仏にクサモチ具えていかない？」");
+  EXPECT_EQ(forms::Form3->PrintedLines().at(2), "しぶい！");
+}
+
+TEST_F(SchoolWindows, MessageWindowSitsBelowTheMainWindowAndStays) {
+  school::Form1& main = *forms::Form1;
+  school::Form3& message = *forms::Form3;
+  EXPECT_EQ(message.Top(), main.Top() + main.Height() + 200);
+  EXPECT_EQ(message.Left(), (ui::ScreenWidth() - message.Width()) / 2);
+  EXPECT_EQ(message.Widget()->size(), QSize(559, 90));
+  EXPECT_EQ(message.Widget()->windowTitle(), QStringLiteral("メッセージ"));
+
+  forms::Form3.Show();
+  message.Widget()->close();
+  forms::Form3.Unload();
+  EXPECT_TRUE(forms::Form3.Visible()) << "neither the close box nor the program closes it";
+}
+
+TEST_F(SchoolWindows, NextButtonLetsTimeRunOnAndKeepsTheText) {
+  school::RunEvent(0);
+  school::TimeStopped = school::kTrue;
+  forms::Form3.Show();
+  QTest::mouseClick(forms::Form3->Command1.Widget(), Qt::LeftButton);
+  EXPECT_EQ(school::TimeStopped, 0);
+  EXPECT_EQ(forms::Form3->PrintedLines().size(), 4u);
+  QTest::mouseClick(forms::Form3->Command1.Widget(), Qt::LeftButton);
+  EXPECT_EQ(school::TimeStopped, 0) << "pressed while time runs, it changes nothing";
+}
+
+TEST_F(SchoolWindows, MainWindowLayoutAndStopButton) {
+  school::Form1& main = *forms::Form1;
+  EXPECT_EQ(main.Left(), (ui::ScreenWidth() - main.Width()) / 2);
+  forms::Form1.Show();
+  EXPECT_EQ(main.Widget()->size(), QSize(300, 138));
+  EXPECT_EQ(main.Widget()->windowTitle(), QStringLiteral("ぽてぺりあ　メイン画面"));
+  EXPECT_FALSE(main.HasControlBox());
+  EXPECT_EQ(main.Command1.Caption(), "時間よ止まれ");
+  EXPECT_EQ(main.Command2.Caption(), "女子雄と電話");
+  EXPECT_EQ(main.Image1.size(), 26u);
+
+  QTest::mouseClick(main.Command1.Widget(), Qt::LeftButton);
+  QTest::mouseClick(main.Command1.Widget(), Qt::LeftButton);
+  EXPECT_EQ(school::TimeStopped, school::kTrue);
+
+  school::ShowDate(4, 3, 21);
+  EXPECT_EQ(main.Label1.Caption(), "4年目");
+  EXPECT_EQ(main.Label2.Caption(), "3月21日");
+  school::ShowDate(1, 12, 25);
+  EXPECT_EQ(main.Label2.Caption(), "12月25日");
+}
+
+TEST_F(SchoolWindows, TheDaysPictureIsTheHeldOne) {
+  school::Form1& main = *forms::Form1;
+  auto image = std::make_shared<QImage>(160, 120, QImage::Format_RGB888);
+  main.Image1[7].SetPicture(ui::Picture(image, "EVE07.BMP"));
+  school::ShowEventPicture(7);
+  EXPECT_EQ(main.Image2.Picture().Image(), image.get()) << "the loaded picture itself";
+  EXPECT_EQ(main.Image2.Width(), 2400);
+}
+
+TEST(EventPictureFile, TwoDigitNames) {
+  const struct {
+    std::int16_t n;
+    const char* file;
+  } cases[] = {{0, "EVE00.BMP"}, {5, "EVE05.BMP"}, {10, "EVE10.BMP"}, {25, "EVE25.BMP"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(school::EventPictureFile(c.n), c.file);
+  }
+}
+
+TEST(DegreeLevel, Thresholds) {
+  const struct {
+    std::int16_t degree;
+    int level;
+  } cases[] = {{-30, 0}, {0, 0}, {10, 0}, {11, 1}, {20, 1}, {21, 2}, {30, 2}, {31, 3}, {500, 3}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(school::DegreeLevel(c.degree), c.level) << c.degree;
+  }
+}
+
+TEST_F(SchoolWindows, PhoneShowsTheThreeHeroinesLevels) {
+  PotepenDegree = {0, 11, -4, 31, 90};
+  school::Form4& phone = *forms::Form4;
+  EXPECT_EQ(phone.Widget()->size(), QSize(298, 146));
+  EXPECT_EQ(phone.Left(), (ui::ScreenWidth() - phone.Width()) / 2);
+  EXPECT_EQ(phone.Label1[0].Caption(), "螺子野　沙希");
+  EXPECT_EQ(phone.Label1[1].Caption(), "湯出田　タ子");
+  EXPECT_EQ(phone.Label1[2].Caption(), "板角　ゆかり");
+  const int expected[] = {1, 0, 3};
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_EQ(phone.Image2[row].Picture().Source(),
+              "Form4/Image1_" + std::to_string(expected[row]) + ".png")
+        << "row " << row;
+  }
+  EXPECT_EQ(phone.Image2.size(), 3u) << "the mysterious woman has no row";
+}
+
+TEST_F(SchoolWindows, PhoneReflectsTheDegreesAtEachCall) {
+  forms::Form4.Load();
+  forms::Form4.Unload();
+  PotepenDegree[1] = 21;
+  EXPECT_EQ(forms::Form4->Image2[0].Picture().Source(), "Form4/Image1_2.png");
+}
+
+TEST_F(SchoolWindows, PhoneIsModalAndClosesWithItsButton) {
+  forms::Form1.Show();
+  bool phoneWasOpen = false;
+  QTimer::singleShot(50, [&] {
+    phoneWasOpen = forms::Form4.Visible();
+    QTest::mouseClick(forms::Form4->Command1.Widget(), Qt::LeftButton);
+  });
+  QTest::mouseClick(forms::Form1->Command2.Widget(), Qt::LeftButton);
+  // The click returns only when the phone window has closed.
+  EXPECT_TRUE(phoneWasOpen);
+  EXPECT_FALSE(forms::Form4.IsLoaded());
+}
+
+// The briefing, the pictures and the whole school years in a folder of event pictures; the
+// boxes and the end of the program are read from the child process's standard error.
+class StartGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QDir folder(QCoreApplication::applicationDirPath() + "/folders/" + test->name());
+    folder.removeRecursively();
+    ASSERT_TRUE(folder.mkpath("."));
+    QImage image(160, 120, QImage::Format_RGB888);
+    image.fill(Qt::blue);
+    for (std::int16_t n = 0; n <= 25; ++n) {
+      ASSERT_TRUE(image.save(folder.filePath(QString::fromStdString(school::EventPictureFile(n))),
+                             "BMP"));
+    }
+    previous_ = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+  }
+  void TearDown() override { QDir::setCurrent(previous_); }
+  QString previous_;
+};
+
+constexpr const char* kBriefing =
+    "\\[box 1 説明なのねん \\(1/3\\)\\|このゲームの目的は、前作に増してぽてぺんだから、よく聞け。<LF><CR>"
+    "チミは、今日、晴れて（雨でもね）（またか）「聖ポテペ高校」に入学したっす。"
+    "これから卒業までの3年間、チミの前に現れる女の子と楽しい高校生活をおくるんす。\\]\n"
+    "\\[box 1 説明なのねん \\(2/3\\)\\|そして卒業式の日、校庭の「伝説の樹」の下で、最高に仲良しこよし"
+    "の女の子から愛の告白を受けるのだ。うひょひょ。憎いネ。\\]\n"
+    "\\[box 1 説明なのねん \\(3/3\\)\\|３年間なんて、あっという間だぞ。前作よりは、少し遅くしてあるけんどもね。"
+    "それでは、えんぢょい、ポテペンライフｍｋ２！\\]\n"
+    "\\[box 1 Here we GO!\\|そうそう、前作にない機能として（あったかも）、親友の女子雄（「よしお」じゃなく"
+    "て、「じょしお」）に電話することが出来るぞ。<LF><CR>じゃ、ファイル読み込むからしばらく待ちやがり"
+    "ませ。んで、いきなりゲームが始まるから驚くな。<LF><CR>3年間なんて本当に早いからな。一瞬一瞬を大事"
+    "に白金台（もうどうでもいいや）！\\]\n";
+
+TEST_F(StartGame, BriefsThenRunsTheSchoolYearsToTheEnd) {
+  EXPECT_EXIT(
+      {
+        testing_support::FakeClock clock(36000.0);
+        ui::ClockSeam::Scoped useClock(clock);
+        testing_support::PrintingMessageBoxes boxes;
+        ui::MessageBoxSeam::Scoped useBoxes(boxes);
+        school::StartGame();
+      },
+      ::testing::ExitedWithCode(0), kBriefing);
+}
+
+TEST_F(StartGame, MissingPictureIsReportedBeforeTheMainWindowShows) {
+  ASSERT_TRUE(QFile::remove("EVE13.BMP"));
+  EXPECT_EXIT(
+      {
+        testing_support::PrintingMessageBoxes boxes;
+        ui::MessageBoxSeam::Scoped useBoxes(boxes);
+        school::StartGame();
+      },
+      ::testing::ExitedWithCode(1),
+      std::string(kBriefing) + ".*\\[box 4 テスト\\|.*EVE13.BMP.*" +
+          QDir::currentPath().toStdString());
+}
+
+}  // namespace
