@@ -192,6 +192,10 @@ Label::Label(Form& form, const ControlSpec& spec)
 }
 
 void Label::SetCaption(std::string_view caption) {
+  // The calendar sets its labels every day; an unchanged caption costs no repaint.
+  if (caption == caption_) {
+    return;
+  }
   caption_ = caption;
   static_cast<QLabel*>(widget_)->setText(detail::DisplayText(caption_));
 }
@@ -230,6 +234,9 @@ Image::Image(Form& form, const ControlSpec& spec)
 }
 
 void Image::SetPicture(const ui::Picture& picture) {
+  if (picture.Image() == picture_.Image() && picture.Source() == picture_.Source()) {
+    return;  // the same picture again: nothing to repaint
+  }
   picture_ = picture;
   if (!stretch_ && !picture_.IsEmpty()) {
     // An unstretched picture control takes its picture's size, keeping its top-left corner.
