@@ -249,24 +249,17 @@ bool Form::Visible() const {
   return !unloaded_ && widget_->isVisible();
 }
 
-void Form::Unload() {
-  if (unloaded_) {
-    return;
-  }
-  bool cancel = false;
-  Dispatch([&] { QueryUnload(cancel, UnloadMode::Code); });
-  if (cancel || unloaded_) {
-    return;
-  }
-  if (slot_ != nullptr) {
-    slot_->Release();
-  } else {
-    TearDown();
+void Form::Unload() { AskToUnload(UnloadMode::Code); }
+
+void Form::RequestClose(UnloadMode mode) {
+  // A window without a control menu cannot be closed by the user or the system.
+  if (controlBox_) {
+    AskToUnload(mode);
   }
 }
 
-void Form::RequestClose(UnloadMode mode) {
-  if (unloaded_ || !controlBox_) {
+void Form::AskToUnload(UnloadMode mode) {
+  if (unloaded_) {
     return;
   }
   bool cancel = false;

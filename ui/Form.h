@@ -135,6 +135,7 @@ class Form : public Disposable {
   T& Find(std::string_view name, int index);
   template <class T>
   ControlArray<T> FindArray(std::string_view name);
+  void AskToUnload(UnloadMode mode);
   void TearDown();
   void ApplyPosition();
 
