@@ -77,8 +77,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s GAME_FOLDER\n", argv[0]);
     return 2;
   }
-  QApplication app(argc, argv);
-  ui::ConfigureToolkit("ぽてぺりあ");
+  ui::Application application(argc, argv, "ぽてぺりあ", "poteperia");
   QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
 
   TimingClock clock;

@@ -71,8 +71,21 @@ void ConfigureToolkit(std::string_view title) {
   QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia.*=false"));
 }
 
+namespace {
+
+// The windows are small and repainted every few milliseconds; on X11 a shared-memory
+// transfer costs a round trip to the server per frame, a plain one does not.
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+    qputenv("QT_XCB_NO_MITSHM", "1");
+  }
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+}  // namespace
+
 Application::Application(int& argc, char** argv, std::string_view title, std::string_view iconName)
-    : app_(std::make_unique<QApplication>(argc, argv)) {
+    : app_(MakeApplication(argc, argv)) {
   QApplication::setApplicationName(detail::ToQString(iconName));
   ConfigureToolkit(title);
   SetWindowIcon(iconName);

@@ -249,7 +249,9 @@ bool Form::Visible() const {
   return !unloaded_ && widget_->isVisible();
 }
 
-void Form::Unload() { AskToUnload(UnloadMode::Code); }
+void Form::Unload() {
+  AskToUnload(UnloadMode::Code);
+}
 
 void Form::RequestClose(UnloadMode mode) {
   // A window without a control menu cannot be closed by the user or the system.

@@ -9,6 +9,18 @@
 
 namespace ui {
 
+namespace {
+
+// Pictures are drawn far more often than loaded: keep them in the format the screen takes
+// without conversion.
+std::shared_ptr<QImage> ForDrawing(QImage image) {
+  image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                          : QImage::Format_RGB32);
+  return std::make_shared<QImage>(std::move(image));
+}
+
+}  // namespace
+
 Picture::Picture(std::shared_ptr<const QImage> image, std::string source)
     : image_(std::move(image)), source_(std::move(source)) {}
 
@@ -29,20 +41,20 @@ Picture LoadPicture(std::string_view file) {
     Fail("ファイルが見つかりません", file);
   }
   QImageReader reader(detail::ToQString(path));
-  auto image = std::make_shared<QImage>(reader.read());
-  if (image->isNull()) {
+  QImage image = reader.read();
+  if (image.isNull()) {
     Fail("画像を読み込めません", file);
   }
-  return Picture(std::move(image), std::string(file));
+  return Picture(ForDrawing(std::move(image)), std::string(file));
 }
 
 Picture StoredPicture(std::string_view name) {
   const QString path = QStringLiteral(":/layout/") + detail::ToQString(name);
-  auto image = std::make_shared<QImage>(path);
-  if (image->isNull()) {
+  QImage image(path);
+  if (image.isNull()) {
     Fail("画像を読み込めません", name);
   }
-  return Picture(std::move(image), std::string(name));
+  return Picture(ForDrawing(std::move(image)), std::string(name));
 }
 
 }  // namespace ui
