@@ -65,6 +65,7 @@ void ConfigureToolkit(std::string_view title) {
   SubstituteFonts();
   LoadJapaneseTranslations();
   SetApplicationTitle(title);
+  detail::WatchWindowFrames();
   // The programs decide themselves when they end.
   QApplication::setQuitOnLastWindowClosed(false);
   // A machine without a sound device plays nothing, silently.

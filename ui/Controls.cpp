@@ -1,11 +1,13 @@
 #include "ui/Controls.h"
 
-#include <QLabel>
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
+#include <cmath>
 
 #include "ui/Form.h"
 #include "ui/QtBridge.h"
@@ -71,6 +73,56 @@ class PictureWidget final : public Clickable<QWidget> {
 
  private:
   Image& image_;
+};
+
+// A label's text, wrapped to the label's width with the close line spacing of the desktop
+// fonts that the layouts were made for; the free fonts that stand in for them have a much
+// taller natural line spacing, which would push the second line of a two-line label out.
+class LabelWidget final : public Clickable<QWidget> {
+ public:
+  LabelWidget(Form& form, Label& label) : Clickable(form, label) {}
+
+  const QString& Text() const { return text_; }
+  void SetText(const QString& text) {
+    text_ = text;
+    update();
+  }
+  void SetAlignment(Qt::Alignment alignment) { alignment_ = alignment; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (text_.isEmpty()) {
+      return;
+    }
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const qreal em = QFontInfo(font()).pixelSize();
+    const qreal lineHeight = std::round(em * 1.05);
+    const qreal baseline = std::round(em * 0.88);
+    QTextOption option(alignment_);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qreal y = 0;
+    for (const QString& paragraph : text_.split(u'\n')) {
+      QTextLayout layout(paragraph, font());
+      layout.setTextOption(option);
+      layout.beginLayout();
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width());
+        // Place the line so that its baseline sits `baseline` below the line's top.
+        line.setPosition(QPointF(0, y + baseline - line.ascent()));
+        y += lineHeight;
+      }
+      layout.endLayout();
+      layout.draw(&painter, QPointF(0, 0));
+      if (paragraph.isEmpty()) {
+        y += lineHeight;
+      }
+    }
+  }
+
+ private:
+  QString text_;
+  Qt::Alignment alignment_ = Qt::AlignLeft;
 };
 
 class LineWidget final : public QWidget {
@@ -169,15 +221,11 @@ void Control::SetVisible(bool visible) {
 }
 
 Label::Label(Form& form, const ControlSpec& spec)
-    : Control(form, spec, new detail::Clickable<QLabel>(form, *this)) {
-  auto* label = static_cast<QLabel*>(widget_);
-  label->setWordWrap(true);
-  label->setTextFormat(Qt::PlainText);
-  Qt::Alignment align = Qt::AlignTop;
-  align |= spec.align == Align::Center  ? Qt::AlignHCenter
-           : spec.align == Align::Right ? Qt::AlignRight
-                                        : Qt::AlignLeft;
-  label->setAlignment(align);
+    : Control(form, spec, new detail::LabelWidget(form, *this)) {
+  auto* label = static_cast<detail::LabelWidget*>(widget_);
+  label->SetAlignment(spec.align == Align::Center  ? Qt::AlignHCenter
+                      : spec.align == Align::Right ? Qt::AlignRight
+                                                   : Qt::AlignLeft);
   QPalette palette = label->palette();
   if (spec.foreColor) {
     palette.setColor(QPalette::WindowText, detail::ToQColor(*spec.foreColor));
@@ -197,11 +245,11 @@ void Label::SetCaption(std::string_view caption) {
     return;
   }
   caption_ = caption;
-  static_cast<QLabel*>(widget_)->setText(detail::DisplayText(caption_));
+  static_cast<detail::LabelWidget*>(widget_)->SetText(detail::DisplayText(caption_));
 }
 
 std::string Label::ShownText() const {
-  return detail::ToStdString(static_cast<QLabel*>(widget_)->text());
+  return detail::ToStdString(static_cast<detail::LabelWidget*>(widget_)->Text());
 }
 
 CommandButton::CommandButton(Form& form, const ControlSpec& spec)

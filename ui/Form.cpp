@@ -21,15 +21,31 @@ namespace {
 int loadedForms = 0;
 std::function<void()> lastWindowHook;
 
-// Frame sizes in pixels as the window manager drew them last, per kind of frame; until a
-// framed window has been seen, a typical frame.
-struct FrameSizes {
-  QMargins decorated{1, 24, 1, 1};
+// Frame sizes in pixels as the window manager last reported them for any framed window (the
+// briefing's message boxes teach it before the first window of the game needs it); until then
+// a typical frame.
+QMargins decoratedFrame{1, 24, 1, 1};
+
+// Learns the frame whenever a framed top-level window is drawn.
+class FrameWatcher final : public QObject {
+ public:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Expose) {
+      if (auto* window = qobject_cast<QWindow*>(object);
+          window != nullptr && window->isTopLevel() &&
+          !(window->flags() & Qt::FramelessWindowHint)) {
+        const QMargins reported = window->frameMargins();
+        if (!reported.isNull()) {
+          decoratedFrame = reported;
+        }
+      }
+    }
+    return false;
+  }
 };
-FrameSizes frames;
 
 // The frame of a window: as the window manager reports it once the window is on screen,
-// otherwise as it was last seen.
+// otherwise as framed windows had it so far.
 QMargins FrameOf(BorderStyle border, const QWidget* widget) {
   if (border == BorderStyle::None) {
     return {};
@@ -37,10 +53,10 @@ QMargins FrameOf(BorderStyle border, const QWidget* widget) {
   if (widget->isVisible() && widget->windowHandle() != nullptr) {
     const QMargins reported = widget->windowHandle()->frameMargins();
     if (!reported.isNull()) {
-      frames.decorated = reported;
+      decoratedFrame = reported;
     }
   }
-  return frames.decorated;
+  return decoratedFrame;
 }
 
 Qt::WindowFlags FlagsOf(const FormLayout& layout) {
@@ -75,6 +91,15 @@ namespace detail {
 
 void SetLastWindowHook(std::function<void()> hook) {
   lastWindowHook = std::move(hook);
+}
+
+void WatchWindowFrames() {
+  static FrameWatcher* watcher = nullptr;
+  if (watcher == nullptr) {
+    watcher = new FrameWatcher;
+    watcher->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(watcher);
+  }
 }
 
 // The window's client area on screen; it hands the toolkit's events to its form.

@@ -95,7 +95,7 @@ expect_client_size() {
 
 # Checks that window $1's outer frame is centred on the screen within $2 pixels.
 expect_centred() {
-  local x y w h l r t b tolerance=${2:-4}
+  local x y w h l r t b tolerance=${2:-1}
   read -r x y w h < <(client_geometry "$1")
   read -r l r t b < <(frame_extents "$1")
   local left=$((x - l)) top=$((y - t)) outer_w=$((w + l + r)) outer_h=$((h + t + b))

@@ -18,8 +18,7 @@ read -r ml mr mt mb < <(frame_extents "$main")
 read -r gx gy gw gh < <(client_geometry "$message")
 read -r gl gr gt gb < <(frame_extents "$message")
 gap=$(((gy - gt) - (my + mh + mb)))
-# The frame of a window not yet on screen is estimated, so allow a few pixels.
-((gap >= 7 && gap <= 19)) || fail "the message window is $gap px below the main window, not about 13"
+((gap >= 12 && gap <= 14)) || fail "the message window is $gap px below the main window, not 13"
 left=$((gx - gl)); want=$(((screen_width - gw - gl - gr) / 2))
 ((left - want <= 4 && want - left <= 4)) || fail "the message window is not centred across"
 shot calendar-running
