@@ -39,10 +39,13 @@ start_desktop() {
   xdpyinfo >/dev/null 2>&1 || fail "the virtual screen did not start"
   openbox >"$out/openbox.log" 2>&1 &
   pids+=($!)
+  # Ready once it announces window activation, which every press relies on.
   for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break
     sleep 0.1
   done
+  xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW ||
+    fail "the window manager did not start"
 }
 
 # Starts poteperia from its folder, as a double-click would.
