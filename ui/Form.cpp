@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "ui/QtBridge.h"
+#include "ui/WindowFrame.h"
 
 namespace ui {
 
@@ -178,6 +179,8 @@ Form::Form(const FormLayout& layout)
       caption_(layout.caption),
       border_(layout.border),
       controlBox_(layout.controlBox),
+      minButton_(layout.minButton),
+      maxButton_(layout.maxButton),
       clientWidth_(layout.clientWidth),
       clientHeight_(layout.clientHeight),
       widget_(new detail::FormWidget(this)) {
@@ -186,6 +189,7 @@ Form::Form(const FormLayout& layout)
   widget_->setWindowTitle(detail::ToQString(caption_));
   widget_->setObjectName(detail::ToQString(name_));
   widget_->setFixedSize(TwipsToPixels(clientWidth_), TwipsToPixels(clientHeight_));
+
   if (layout.font) {
     widget_->setFont(detail::ToQFont(*layout.font));
   }
@@ -249,6 +253,12 @@ void Form::Show(bool modal) {
   if (modal) {
     widget_->setWindowModality(Qt::ApplicationModal);
   }
+  if (!shownOnce_ && border_ != BorderStyle::None) {
+    // Once the load handler has placed the window: creating the native window earlier would
+    // make the window manager take the position for the client area's.
+    detail::RestrictFrameFunctions(widget_, controlBox_, minButton_, maxButton_);
+  }
+  shownOnce_ = true;
   widget_->show();
   widget_->raise();
   widget_->activateWindow();

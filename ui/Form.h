@@ -143,6 +143,8 @@ class Form : public Disposable {
   std::string caption_;
   BorderStyle border_;
   bool controlBox_;
+  bool minButton_;
+  bool maxButton_;
   int clientWidth_;
   int clientHeight_;
   int left_ = 0;

@@ -119,6 +119,23 @@ click() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
+# The frame functions (Motif hints) that window $1 offers the window manager.
+frame_functions() {
+  xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //' | cut -d, -f2 | tr -d ' '
+}
+
+# Checks whether window $1 offers a close box: $2 is yes or no.
+expect_close_box() {
+  local functions
+  functions=$(frame_functions "$1")
+  if [ "$2" = yes ]; then
+    (( (functions & 32) != 0 )) || fail "window $1 offers no close box (functions $functions)"
+  else
+    (( (functions & 32) == 0 )) || fail "window $1 offers a close box (functions $functions)"
+  fi
+  (( (functions & 24) == 0 )) || fail "window $1 offers minimise or maximise (functions $functions)"
+}
+
 shot() { import -window root "$out/shots/$1.png"; }
 
 window_shot() { import -window "$1" "$out/shots/$2.png"; }

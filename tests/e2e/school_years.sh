@@ -13,6 +13,8 @@ note "main window $main, message window $message"
 expect_client_size "$main" 300 138
 expect_client_size "$message" 559 90
 expect_centred "$main"
+expect_close_box "$main" no
+expect_close_box "$message" yes
 read -r mx my mw mh < <(client_geometry "$main")
 read -r ml mr mt mb < <(frame_extents "$main")
 read -r gx gy gw gh < <(client_geometry "$message")
@@ -50,6 +52,7 @@ click "$main" 232 84
 phone=$(wait_window "^女子雄と電話\$")
 expect_client_size "$phone" 298 146
 expect_centred "$phone"
+expect_close_box "$phone" yes
 window_shot "$main" phone-1
 sleep 1
 window_shot "$main" phone-2
