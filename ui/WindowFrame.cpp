@@ -41,7 +41,8 @@ xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
 
 void RestrictFrameFunctions(QWidget* window, bool close, bool minimise, bool maximise) {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr ||
+      x11->connection() == nullptr) {
     return;
   }
   xcb_connection_t* connection = x11->connection();
