@@ -82,7 +82,6 @@ class LabelWidget final : public Clickable<QWidget> {
  public:
   LabelWidget(Form& form, Label& label) : Clickable(form, label) {}
 
-  const QString& Text() const { return text_; }
   void SetText(const QString& text) {
     text_ = text;
     update();
@@ -248,10 +247,6 @@ void Label::SetCaption(std::string_view caption) {
   static_cast<detail::LabelWidget*>(widget_)->SetText(detail::DisplayText(caption_));
 }
 
-std::string Label::ShownText() const {
-  return detail::ToStdString(static_cast<detail::LabelWidget*>(widget_)->Text());
-}
-
 CommandButton::CommandButton(Form& form, const ControlSpec& spec)
     : Control(form, spec, new QPushButton), caption_(spec.caption) {
   auto* button = static_cast<QPushButton*>(widget_);
@@ -267,10 +262,6 @@ CommandButton::CommandButton(Form& form, const ControlSpec& spec)
 
 void CommandButton::SetFocus() {
   widget_->setFocus(Qt::OtherFocusReason);
-}
-
-bool CommandButton::HasFocus() const {
-  return widget_->hasFocus();
 }
 
 Image::Image(Form& form, const ControlSpec& spec)

@@ -96,8 +96,6 @@ class Label final : public Control {
   Label(Form& form, const ControlSpec& spec);
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string_view caption);
-  // The caption as the label shows it, its line breaks made plain newlines.
-  std::string ShownText() const;
 
  private:
   std::string caption_;
@@ -108,7 +106,6 @@ class CommandButton final : public Control {
   CommandButton(Form& form, const ControlSpec& spec);
   const std::string& Caption() const { return caption_; }
   void SetFocus();
-  bool HasFocus() const;
 
  private:
   std::string caption_;

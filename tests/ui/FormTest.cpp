@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -289,6 +290,50 @@ TEST_F(FormTest, PrintWritesLinesUntilCleared) {
   EXPECT_EQ(handle->PrintedLines(), (std::vector<std::string>{"一行目", "二行目"}));
   handle->Cls();
   EXPECT_TRUE(handle->PrintedLines().empty());
+}
+
+TEST_F(FormTest, LabelsFitTwoLinesOfNinePointTextInTwentyFivePixels) {
+  // The layouts were made for desktop fonts with close line spacing.
+  ui::Label& label = handle->Label1;
+  label.Move(0, 0, 4455, 375);
+  label.SetCaption(
+      "女子雄：「女のこの間でのおまえの評判を知りたいって？そうだなぁ、こんなところだな。」");
+  const QImage drawn = label.Widget()->grab().toImage();
+  ASSERT_EQ(drawn.height(), 25);
+  const auto inkInRows = [&](int from, int to) {
+    for (int y = from; y < to; ++y) {
+      for (int x = 0; x < drawn.width(); ++x) {
+        if (qGray(drawn.pixel(x, y)) < 100) {
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(inkInRows(0, 12)) << "first line";
+  EXPECT_TRUE(inkInRows(14, 25)) << "second line";
+}
+
+TEST_F(FormTest, LabelBreaksLinesWhereTheTextDoes) {
+  ui::Label& label = handle->Label1;
+  label.Move(0, 0, 3000, 1500);
+  label.SetCaption("上");
+  const QImage one = label.Widget()->grab().toImage();
+  label.SetCaption("上\r\n\n下");
+  const QImage three = label.Widget()->grab().toImage();
+  const auto lastInkRow = [](const QImage& image) {
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, y)) < 100) {
+          last = y;
+        }
+      }
+    }
+    return last;
+  };
+  // CR LF LF: the second text two lines further down, an empty line between.
+  EXPECT_GT(lastInkRow(three), lastInkRow(one) + 2 * 11);
 }
 
 TEST_F(FormTest, CaptionIsTheWindowTitle) {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
@@ -11,12 +12,14 @@
 
 #include "tests/support/Fakes.h"
 #include "tests/support/ScriptedRandom.h"
+#include "ui/Events.h"
 #include "ui/Files.h"
 #include "ui/MessageBox.h"
 #include "ui/Picture.h"
 #include "ui/Process.h"
 #include "ui/QtBridge.h"
 #include "ui/Random.h"
+#include "ui/Sound.h"
 
 namespace {
 
@@ -114,6 +117,33 @@ TEST_F(Pictures, ErrorBoxIsCriticalAndNamesFileAndFolder) {
       ::testing::ExitedWithCode(1),
       "\\[box icon=" + critical + " title=テスト text=ファイルが見つかりません.*EVE02.BMP.*" +
           folder);
+}
+
+using Sounds = InFolder;
+
+TEST_F(Sounds, RealPlayerStartsWithoutWaitingAndStaysSilentWithoutADevice) {
+  // A short PCM file; the machines that run the tests have no sound device.
+  QFile wav("PLDEMO.WAV");
+  ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
+  const int samples = 22050;
+  QByteArray data(samples * 2, '\0');
+  QByteArray header("RIFF");
+  const auto put32 = [&](quint32 v) { header.append(reinterpret_cast<const char*>(&v), 4); };
+  const auto put16 = [&](quint16 v) { header.append(reinterpret_cast<const char*>(&v), 2); };
+  put32(36 + data.size());
+  header.append("WAVEfmt ");
+  put32(16), put16(1), put16(1), put32(22050), put32(44100), put16(2), put16(16);
+  header.append("data");
+  put32(data.size());
+  wav.write(header + data);
+  wav.close();
+
+  QElapsedTimer timer;
+  timer.start();
+  ui::PlaySound("pldemo.wav");
+  ui::PlaySound("Dummy.wav", true);  // missing, and asked not to alert
+  EXPECT_LT(timer.elapsed(), 500) << "playing does not wait for the sound";
+  ui::DoEvents();
 }
 
 TEST(Files, FindFileStaysInTheCurrentFolder) {
