@@ -10,15 +10,6 @@
 namespace assets {
 namespace {
 
-const QRectF kFrame(0, 0, kEventWidth, kEventHeight);
-
-Look Pose(Face face, Arms arms = Arms::Down) {
-  Look l;
-  l.face = face;
-  l.arms = arms;
-  return l;
-}
-
 void Classroom(QPainter& p, const QString& board_text, qreal board_px) {
   Wall(p, QRectF(0, 0, 160, 84), QColor(250, 240, 214), QColor(236, 220, 186));
   Window(p, QRectF(6, 12, 34, 46), QColor(110, 170, 240), QColor(200, 230, 255));

@@ -10,15 +10,6 @@
 namespace assets {
 namespace {
 
-const QRectF kFrame(0, 0, kEventWidth, kEventHeight);
-
-Look Pose(Face face, Arms arms = Arms::Down) {
-  Look l;
-  l.face = face;
-  l.arms = arms;
-  return l;
-}
-
 void Shopfront(QPainter& p, QRectF r, QColor awning, const QString& sign, uint32_t seed) {
   Shape(p, Box(r), Vertical(r.top(), r.bottom(), QColor(250, 244, 230), QColor(220, 210, 190)),
         QColor(120, 100, 80));
