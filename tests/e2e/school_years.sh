@@ -61,10 +61,12 @@ shot phone
 click "$phone" 248 124
 wait_gone "^女子雄と電話\$"
 
-# The message window refuses to close.
+# Neither the message window nor the main window, which has no close box, can be closed.
 press "$message" alt+F4
+press "$main" alt+F4
 sleep 0.3
 xdotool search --onlyvisible --name "^メッセージ\$" >/dev/null || fail "the message window closed"
+xdotool search --onlyvisible --name "メイン画面" >/dev/null || fail "the main window closed"
 
 expect_exit 120 0
 note "school years played through; the game ended with status 0"

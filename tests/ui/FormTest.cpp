@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -67,6 +68,7 @@ class TestForm final : public ui::Form {
   void MouseDown(int button, int shift, int x, int y) override {
     downs.push_back({button, shift, x, y});
   }
+  void KeyDown(int keyCode, int shift) override { keys.push_back({keyCode, shift}); }
 
   ui::Label& Label1;
   ui::CommandButton& Command1;
@@ -74,6 +76,7 @@ class TestForm final : public ui::Form {
   ui::Timer& Timer1;
   std::vector<ui::UnloadMode> modes;
   std::vector<std::array<int, 4>> downs;
+  std::vector<std::array<int, 2>> keys;
   bool refuse = false;
 };
 
@@ -212,6 +215,23 @@ TEST_F(FormTest, MouseDownReportsButtonShiftAndTwips) {
   ASSERT_EQ(handle->downs.size(), 2u);
   EXPECT_EQ(handle->downs[0], (std::array{ui::kRightButton, ui::kShiftMask, 300, 150}));
   EXPECT_EQ(handle->downs[1], (std::array{ui::kMiddleButton, 0, 15, 30}));
+}
+
+TEST_F(FormTest, KeyDownReportsTheShiftStateAModifierKeyCountsItself) {
+  handle.Show();
+  const auto press = [window = handle->Widget()](int key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(window, &event);
+  };
+  press(Qt::Key_A, Qt::NoModifier);
+  press(Qt::Key_A, Qt::ControlModifier);
+  press(Qt::Key_A, Qt::AltModifier);
+  press(Qt::Key_Shift, Qt::NoModifier);  // as X11 reports it: the press without the modifier
+  ASSERT_EQ(handle->keys.size(), 4u);
+  EXPECT_EQ(handle->keys[0], (std::array{int{Qt::Key_A}, 0}));
+  EXPECT_EQ(handle->keys[1], (std::array{int{Qt::Key_A}, ui::kCtrlMask}));
+  EXPECT_EQ(handle->keys[2], (std::array{int{Qt::Key_A}, ui::kAltMask}));
+  EXPECT_EQ(handle->keys[3], (std::array{int{Qt::Key_Shift}, ui::kShiftMask}));
 }
 
 TEST_F(FormTest, ButtonClickRunsItsHandlerAndHiddenButtonsStayHidden) {
