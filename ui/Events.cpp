@@ -33,9 +33,7 @@ void PostFlush() {
   flushPosted = true;
   QTimer::singleShot(0, QCoreApplication::instance(), [] {
     flushPosted = false;
-    if (depth == 0) {
-      Flush();
-    }
+    Flush();
   });
 }
 
@@ -59,10 +57,6 @@ HandlerScope::~HandlerScope() {
   if (depth == 0) {
     PostFlush();
   }
-}
-
-int HandlerDepth() {
-  return depth;
 }
 
 void DisposeLater(std::unique_ptr<Disposable> object) {

@@ -24,9 +24,6 @@ class HandlerScope {
   HandlerScope& operator=(const HandlerScope&) = delete;
 };
 
-// How many handlers are on the stack right now.
-int HandlerDepth();
-
 // Something whose destruction must wait until no handler is running (a window unloaded
 // from inside its own click or timer handler, say).
 class Disposable {
