@@ -28,12 +28,18 @@ fail() {
 note() { echo "-- $*"; }
 
 start_desktop() {
-  local n
-  for n in $(seq 91 160); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
-  done
-  Xvfb ":$n" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp >"$out/xvfb.log" 2>&1 &
+  # Xvfb picks a free display itself, so that test runs side by side never share a screen.
+  local fd_file="$out/display"
+  Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
+    3>"$fd_file" >"$out/xvfb.log" 2>&1 &
   pids+=($!)
+  local n=""
+  for _ in $(seq 100); do
+    n=$(head -n 1 "$fd_file" 2>/dev/null || true)
+    [ -n "$n" ] && break
+    sleep 0.1
+  done
+  [ -n "$n" ] || fail "the virtual screen did not start"
   export DISPLAY=":$n"
   for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   xdpyinfo >/dev/null 2>&1 || fail "the virtual screen did not start"
