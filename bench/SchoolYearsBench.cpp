@@ -24,6 +24,7 @@ constexpr int kDays = 1079;
 class TimingClock final : public ui::Clock {
  public:
   double Now() override { return real_.Now(); }
+  double Elapsed() override { return real_.Elapsed(); }
   void AwaitEvents(double maxSeconds) override { real_.AwaitEvents(maxSeconds); }
 
   void Sleep(int milliseconds) override {

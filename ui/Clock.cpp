@@ -1,18 +1,25 @@
 #include "ui/Clock.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
 #include <cfenv>
 #include <cmath>
 
+#include "ui/Events.h"
+
 namespace ui {
 namespace {
 
 class QtClock final : public Clock {
  public:
+  QtClock() { started_.start(); }
+
   double Now() override { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+  double Elapsed() override { return started_.nsecsElapsed() / 1e9; }
 
   void Sleep(int milliseconds) override { QThread::msleep(milliseconds); }
 
@@ -29,6 +36,9 @@ class QtClock final : public Clock {
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
+
+ private:
+  QElapsedTimer started_;  // monotonic where the platform has such a clock
 };
 
 }  // namespace
@@ -47,13 +57,13 @@ std::int32_t RoundHalfEven(double seconds) {
   return static_cast<std::int32_t>(rounded);
 }
 
-double ContinuousClock::Now() {
-  const double reading = ClockSeam::Get().Now();
-  if (previous_ >= 0.0 && reading < previous_ - kSecondsPerDay / 2) {
-    dayOffset_ += kSecondsPerDay;
-  }
-  previous_ = reading;
-  return reading + dayOffset_;
+void WaitWholeSeconds(int seconds) {
+  Clock& clock = ClockSeam::Get();
+  const double now = clock.Now();
+  // How long the wall clock would take to reach the rounded start plus the wait.
+  const double length = RoundHalfEven(now) + seconds - now;
+  const double deadline = clock.Elapsed() + length;
+  WaitWhile([&] { return clock.Elapsed() < deadline; }, [&] { return deadline - clock.Elapsed(); });
 }
 
 }  // namespace ui

@@ -12,8 +12,12 @@ namespace ui {
 class Clock {
  public:
   virtual ~Clock() = default;
-  // Seconds since midnight, with fractions; restarts at 0 at midnight.
+  // Seconds since midnight, with fractions; restarts at 0 at midnight. Follows every change
+  // of the wall clock.
   virtual double Now() = 0;
+  // Seconds since an arbitrary origin on a clock that only moves forward, whatever the wall
+  // clock does: for measuring how long something took.
+  virtual double Elapsed() = 0;
   virtual void Sleep(int milliseconds) = 0;
   // Blocks until a window event arrives or `maxSeconds` have passed, and processes what
   // arrived. Never spins.
@@ -30,15 +34,10 @@ inline constexpr double kForever = std::numeric_limits<double>::infinity();
 // even neighbour.
 std::int32_t RoundHalfEven(double seconds);
 
-// Reads the clock so that it keeps counting past midnight: each reading that falls below the
-// previous one by more than half a day is taken as the next day's.
-class ContinuousClock {
- public:
-  double Now();
-
- private:
-  double previous_ = -1.0;
-  double dayOffset_ = 0.0;
-};
+// Waits `seconds` whole seconds while processing window events: from the clock since midnight
+// rounded to the nearest whole second (halves to even) until that clock would have gone
+// `seconds` past it, so the wait lasts `seconds` ± 0.5 s. The time that passes is measured on
+// the monotonic clock: midnight and changes of the wall clock neither stretch nor cut it.
+void WaitWholeSeconds(int seconds);
 
 }  // namespace ui

@@ -2,7 +2,6 @@
 
 #include "game/school/Module1.h"
 #include "ui/Clock.h"
-#include "ui/Events.h"
 
 namespace start {
 
@@ -14,10 +13,7 @@ void Main() {
 }
 
 void WaitSeconds(std::int16_t seconds) {
-  ui::ContinuousClock clock;
-  const double start = ui::RoundHalfEven(clock.Now());
-  const double end = start + seconds;
-  ui::WaitWhile([&] { return clock.Now() - start < seconds; }, [&] { return end - clock.Now(); });
+  ui::WaitWholeSeconds(seconds);
 }
 
 }  // namespace start

@@ -15,7 +15,7 @@ void Main();
 
 // Waits `seconds` whole seconds while processing window events: from the clock rounded to
 // the nearest whole second (halves to even) until the clock has gone `seconds` past it, so
-// the wait lasts `seconds` ± 0.5 s. Keeps counting across midnight.
+// the wait lasts `seconds` ± 0.5 s, across midnight and changes of the wall clock alike.
 void WaitSeconds(std::int16_t seconds);
 
 }  // namespace start

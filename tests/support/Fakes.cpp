@@ -7,15 +7,23 @@
 
 namespace testing_support {
 
+void FakeClock::Advance(double seconds) {
+  now_ = std::fmod(now_ + seconds, ui::kSecondsPerDay);
+  elapsed_ += seconds;
+}
+
 void FakeClock::Sleep(int milliseconds) {
-  now_ += milliseconds / 1000.0;
+  Advance(milliseconds / 1000.0);
 }
 
 void FakeClock::AwaitEvents(double maxSeconds) {
   ++awaitCalls_;
   QCoreApplication::processEvents();
   const double step = std::isfinite(maxSeconds) ? std::max(maxSeconds, 0.0) : idleStep_;
-  now_ = std::fmod(now_ + step, ui::kSecondsPerDay);
+  Advance(std::min(step, maxStep_));
+  if (afterAwait) {
+    afterAwait();
+  }
 }
 
 ui::Answer FakeMessageBoxes::Show(const ui::MessageRequest& request) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,22 +13,31 @@
 namespace testing_support {
 
 // A clock that moves only when the code under test sleeps or waits for events; waiting
-// processes pending events without blocking.
+// processes pending events without blocking. The wall clock and the monotonic clock move
+// together, except that Set moves the wall clock alone, as a change of the system time does.
 class FakeClock final : public ui::Clock {
  public:
   explicit FakeClock(double now = 0.0) : now_(now) {}
   double Now() override { return now_; }
+  double Elapsed() override { return elapsed_; }
   void Sleep(int milliseconds) override;
   void AwaitEvents(double maxSeconds) override;
 
   void Set(double now) { now_ = now; }
+  // Runs after each wait for events, once the clock has moved: to change it mid-wait.
+  std::function<void()> afterAwait;
   // How far one wait without a deadline moves the clock.
   void SetIdleStep(double seconds) { idleStep_ = seconds; }
+  // The most one wait moves the clock even when it has a deadline further off.
+  void SetMaxStep(double seconds) { maxStep_ = seconds; }
   int AwaitCalls() const { return awaitCalls_; }
 
  private:
+  void Advance(double seconds);
   double now_;
+  double elapsed_ = 1000.0;
   double idleStep_ = 0.01;
+  double maxStep_ = ui::kForever;
   int awaitCalls_ = 0;
 };
 

@@ -28,15 +28,25 @@ TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour) {
   }
 }
 
-TEST(ContinuousClock, KeepsCountingPastMidnight) {
-  testing_support::FakeClock fake(86399.8);
-  ui::ClockSeam::Scoped use(fake);
-  ui::ContinuousClock clock;
-  EXPECT_DOUBLE_EQ(clock.Now(), 86399.8);
-  fake.Set(0.3);
-  EXPECT_NEAR(clock.Now(), 86400.3, 1e-9);
-  fake.Set(5.0);
-  EXPECT_NEAR(clock.Now(), 86405.0, 1e-9);
+TEST(WaitWholeSeconds, AChangeOfTheWallClockNeitherStretchesNorCutsIt) {
+  const struct {
+    double jump;  // seconds the wall clock is set forward (or back) in the middle of the wait
+  } cases[] = {{-3600.0}, {3600.0}, {-86000.0}, {0.2}};
+  for (const auto& c : cases) {
+    testing_support::FakeClock fake(100.3);
+    ui::ClockSeam::Scoped use(fake);
+    const double started = fake.Elapsed();
+    int awaits = 0;
+    fake.afterAwait = [&] {
+      if (++awaits == 1) {
+        fake.Set(fake.Now() + c.jump);
+      }
+    };
+    fake.SetMaxStep(0.05);
+    ui::WaitWholeSeconds(1);
+    // Called at 100.3, the wait runs from 100 to 101 on the clock: 0.7 s.
+    EXPECT_NEAR(fake.Elapsed() - started, 0.7, 1e-9) << "jump " << c.jump;
+  }
 }
 
 TEST(WaitWhile, TestsBeforeProcessingAnyEvent) {
