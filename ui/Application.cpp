@@ -16,17 +16,28 @@
 namespace ui {
 namespace {
 
-// The layouts name the fonts of a Japanese Windows desktop; these free fonts stand in.
+// The layouts name the proportional and fixed-pitch fonts of a Japanese Windows desktop. The
+// IPA fonts were made with the same widths, so texts break where the layouts expect; Noto CJK
+// covers the characters they lack.
 void SubstituteFonts() {
-  const QString sans = QStringLiteral("Noto Sans CJK JP");
-  const QString mono = QStringLiteral("Noto Sans Mono CJK JP");
-  const QString serif = QStringLiteral("Noto Serif CJK JP");
-  QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), mono);
-  QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), sans);
-  QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), serif);
-  QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), serif);
-  QFont::insertSubstitution(QStringLiteral("MS UI Gothic"), sans);
-  QFont standard(QStringLiteral("ＭＳ Ｐゴシック"));
+  const struct {
+    const char16_t* layoutName;
+    const char16_t* standIn;
+    const char16_t* fallback;
+  } substitutes[] = {
+      {u"ＭＳ Ｐゴシック", u"IPAPGothic", u"Noto Sans CJK JP"},
+      {u"ＭＳ ゴシック", u"IPAGothic", u"Noto Sans Mono CJK JP"},
+      {u"ＭＳ Ｐ明朝", u"IPAPMincho", u"Noto Serif CJK JP"},
+      {u"ＭＳ 明朝", u"IPAMincho", u"Noto Serif CJK JP"},
+      {u"MS UI Gothic", u"IPAPGothic", u"Noto Sans CJK JP"},
+  };
+  for (const auto& font : substitutes) {
+    QFont::insertSubstitutions(
+        QString::fromUtf16(font.layoutName),
+        {QString::fromUtf16(font.standIn), QString::fromUtf16(font.fallback)});
+  }
+  // The default font of windows, controls and message boxes alike.
+  QFont standard(QStringLiteral("IPAPGothic"));
   standard.setPointSizeF(9.0);
   QApplication::setFont(standard);
 }
@@ -61,6 +72,18 @@ void SetWindowIcon(std::string_view iconName) {
 
 }  // namespace
 
+std::string ChoosePlatform(std::string_view chosen, std::string_view sessionType,
+                           std::string_view waylandDisplay, std::string_view x11Display) {
+  if (!chosen.empty()) {
+    return {};
+  }
+  const bool wayland = sessionType == "wayland" || !waylandDisplay.empty();
+  if (wayland && !x11Display.empty()) {
+    return "xcb";
+  }
+  return {};
+}
+
 void ConfigureToolkit(std::string_view title) {
   SubstituteFonts();
   LoadJapaneseTranslations();
@@ -75,10 +98,20 @@ void ConfigureToolkit(std::string_view title) {
 namespace {
 
 // The windows are small and repainted every few milliseconds; on X11 a shared-memory
-// transfer costs a round trip to the server per frame, a plain one does not.
+// transfer costs a round trip to the server per frame, a plain one does not. A Wayland
+// session does not let a program place its windows, and the layouts place every window at an
+// exact screen position (centred, one window below another): there the programs run on X11
+// through XWayland, unless the user has chosen a platform.
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
     qputenv("QT_XCB_NO_MITSHM", "1");
+  }
+  const auto variable = [](const char* name) { return qgetenv(name).toStdString(); };
+  const std::string platform =
+      ChoosePlatform(variable("QT_QPA_PLATFORM"), variable("XDG_SESSION_TYPE"),
+                     variable("WAYLAND_DISPLAY"), variable("DISPLAY"));
+  if (!platform.empty()) {
+    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
   }
   return std::make_unique<QApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 class QApplication;
@@ -11,6 +12,13 @@ namespace ui {
 // Sets up the toolkit as both programs need it: their Japanese message boxes, the free fonts
 // in place of the fonts the layouts name, and the title message boxes get by default.
 void ConfigureToolkit(std::string_view title);
+
+// The platform the programs run on, from the environment: X11 ("xcb") in a Wayland session
+// that has XWayland, because the layouts place windows at exact positions and Wayland does not
+// let a program do that; empty to keep the toolkit's own choice, and always when the user has
+// set one (`chosen`, QT_QPA_PLATFORM).
+std::string ChoosePlatform(std::string_view chosen, std::string_view sessionType,
+                           std::string_view waylandDisplay, std::string_view x11Display);
 
 // One program: the toolkit set up, its start routine, and then the window events for as long
 // as any window is loaded.

@@ -1,12 +1,17 @@
 #include "ui/Controls.h"
 
+#include <QApplication>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/Form.h"
@@ -88,6 +93,34 @@ class LabelWidget final : public Clickable<QWidget> {
   }
   void SetAlignment(Qt::Alignment alignment) { alignment_ = alignment; }
 
+  // Whether any of the text's ink would fall outside the label when drawn.
+  bool TextClipped() const {
+    if (text_.isEmpty()) {
+      return false;
+    }
+    // Draw on a canvas with a wide margin around the label's rectangle, and look for ink in
+    // the margin.
+    const int margin = std::max(200, 4 * height());
+    QImage canvas(width() + 2 * margin, height() + 2 * margin, QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    {
+      QPainter painter(&canvas);
+      painter.translate(margin, margin);
+      painter.setPen(Qt::black);
+      DrawText(painter);
+    }
+    const QRect inside(margin, margin, width(), height());
+    for (int y = 0; y < canvas.height(); ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+      for (int x = 0; x < canvas.width(); ++x) {
+        if (qAlpha(row[x]) != 0 && !inside.contains(x, y)) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     if (text_.isEmpty()) {
@@ -95,9 +128,16 @@ class LabelWidget final : public Clickable<QWidget> {
     }
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
+    DrawText(painter);
+  }
+
+ private:
+  void DrawText(QPainter& painter) const {
     const qreal em = QFontInfo(font()).pixelSize();
-    const qreal lineHeight = std::round(em * 1.05);
-    const qreal baseline = std::round(em * 0.88);
+    // Lines one em apart, the baseline five sixths of an em down: the metrics of the layouts'
+    // fonts, with which two lines of 9 point text fit a label 25 pixels high.
+    const qreal lineHeight = em;
+    const qreal baseline = std::round(em * 5 / 6);
     QTextOption option(alignment_);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     qreal y = 0;
@@ -119,9 +159,22 @@ class LabelWidget final : public Clickable<QWidget> {
     }
   }
 
- private:
   QString text_;
   Qt::Alignment alignment_ = Qt::AlignLeft;
+};
+
+// A push button that Enter presses too, as Space does, when it has the keyboard focus.
+class PushButton final : public QPushButton {
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !event->isAutoRepeat() &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      animateClick();
+      return;
+    }
+    QPushButton::keyPressEvent(event);
+  }
 };
 
 class LineWidget final : public QWidget {
@@ -238,6 +291,10 @@ Label::Label(Form& form, const ControlSpec& spec)
   ApplyGeometry();
 }
 
+bool Label::TextClipped() const {
+  return static_cast<const detail::LabelWidget*>(widget_)->TextClipped();
+}
+
 void Label::SetCaption(std::string_view caption) {
   // The calendar sets its labels every day; an unchanged caption costs no repaint.
   if (caption == caption_) {
@@ -248,7 +305,7 @@ void Label::SetCaption(std::string_view caption) {
 }
 
 CommandButton::CommandButton(Form& form, const ControlSpec& spec)
-    : Control(form, spec, new QPushButton), caption_(spec.caption) {
+    : Control(form, spec, new detail::PushButton), caption_(spec.caption) {
   auto* button = static_cast<QPushButton*>(widget_);
   button->setText(detail::ToQString(caption_));
   button->setAutoDefault(false);
@@ -260,7 +317,26 @@ CommandButton::CommandButton(Form& form, const ControlSpec& spec)
   ApplyGeometry();
 }
 
+bool CommandButton::TextClipped() const {
+  const auto* button = static_cast<const QPushButton*>(widget_);
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  const QRect contents =
+      button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+  const QFontMetrics metrics(button->font());
+  return metrics.horizontalAdvance(button->text()) > contents.width() ||
+         metrics.height() > contents.height();
+}
+
 void CommandButton::SetFocus() {
+  // Focus given to a control of another window of the program activates that window. The
+  // program never takes the activation from another program, though.
+  QWidget* window = widget_->window();
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && active != window && window->isVisible()) {
+    window->activateWindow();
+  }
   widget_->setFocus(Qt::OtherFocusReason);
 }
 

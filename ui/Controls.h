@@ -66,6 +66,8 @@ class Control {
   void Move(int left, int top, int width, int height);
 
   bool Visible() const { return visible_; }
+  // Whether the control's text, drawn in its real font, would not fit its rectangle.
+  virtual bool TextClipped() const { return false; }
   void SetVisible(bool visible);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
@@ -96,6 +98,7 @@ class Label final : public Control {
   Label(Form& form, const ControlSpec& spec);
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string_view caption);
+  bool TextClipped() const override;
 
  private:
   std::string caption_;
@@ -106,6 +109,7 @@ class CommandButton final : public Control {
   CommandButton(Form& form, const ControlSpec& spec);
   const std::string& Caption() const { return caption_; }
   void SetFocus();
+  bool TextClipped() const override;
 
  private:
   std::string caption_;

@@ -22,9 +22,9 @@ namespace {
 int loadedForms = 0;
 std::function<void()> lastWindowHook;
 
-// Frame sizes in pixels as the window manager last reported them for any framed window (the
-// briefing's message boxes teach it before the first window of the game needs it); until then
-// a typical frame.
+// Frame sizes in pixels as the window manager last reported them for any framed window shown
+// so far (a message box or another window of the program); until the first one, a typical
+// frame.
 QMargins decoratedFrame{1, 24, 1, 1};
 
 // Learns the frame whenever a framed top-level window is drawn.
@@ -62,8 +62,9 @@ QMargins FrameOf(BorderStyle border, const QWidget* widget) {
 
 Qt::WindowFlags FlagsOf(const FormLayout& layout) {
   Qt::WindowFlags flags;
-  // Tool windows stay out of the task bar.
-  if (!layout.showInTaskbar) {
+  // A window kept out of the task bar keeps the kind its border gives; the window manager is
+  // told separately (DescribeToWindowManager).
+  if (layout.border == BorderStyle::FixedToolWindow) {
     flags = Qt::Tool;
   } else if (layout.border == BorderStyle::FixedDialog) {
     flags = Qt::Dialog;
@@ -160,10 +161,12 @@ class FormWidget final : public QWidget {
   }
 
   void closeEvent(QCloseEvent* event) override {
-    // The form decides; the widget never closes itself.
+    // The form decides; the widget never closes itself. Like every other handler, the request
+    // runs in a handler scope, so that an unload it leads to destroys this widget only after
+    // the toolkit has finished with the event.
     event->ignore();
     if (form_ != nullptr) {
-      form_->RequestClose(UnloadMode::ControlMenu);
+      form_->Dispatch([form = form_] { form->RequestClose(UnloadMode::ControlMenu); });
     }
   }
 
@@ -181,6 +184,7 @@ Form::Form(const FormLayout& layout)
       controlBox_(layout.controlBox),
       minButton_(layout.minButton),
       maxButton_(layout.maxButton),
+      showInTaskbar_(layout.showInTaskbar),
       clientWidth_(layout.clientWidth),
       clientHeight_(layout.clientHeight),
       widget_(new detail::FormWidget(this)) {
@@ -237,13 +241,38 @@ Form::~Form() {
   if (!unloaded_) {
     --loadedForms;
   }
-  timers_.clear();
-  controls_.clear();
+  for (auto& timer : timers_) {
+    timer->Shutdown();
+  }
+  // The widgets refer to their controls until the last event they get while going away.
   delete widget_;
+  controls_.clear();
+  timers_.clear();
 }
 
 QWidget* Form::Widget() const {
   return widget_;
+}
+
+std::vector<std::string> Form::ClippedTexts() const {
+  std::vector<std::string> clipped;
+  for (const auto& control : controls_) {
+    if (control->TextClipped()) {
+      clipped.push_back(control->Index() >= 0
+                            ? control->Name() + "(" + std::to_string(control->Index()) + ")"
+                            : control->Name());
+    }
+  }
+  const QFontMetrics metrics(widget_->font());
+  int bottom = 0;
+  for (const std::string& line : printed_) {
+    bottom += metrics.height();
+    if (metrics.horizontalAdvance(detail::ToQString(line)) > widget_->width() ||
+        bottom > widget_->height()) {
+      clipped.push_back("Print: " + line);
+    }
+  }
+  return clipped;
 }
 
 void Form::Show(bool modal) {
@@ -253,10 +282,11 @@ void Form::Show(bool modal) {
   if (modal) {
     widget_->setWindowModality(Qt::ApplicationModal);
   }
-  if (!shownOnce_ && border_ != BorderStyle::None) {
+  if (!shownOnce_) {
     // Once the load handler has placed the window: creating the native window earlier would
     // make the window manager take the position for the client area's.
-    detail::RestrictFrameFunctions(widget_, controlBox_, minButton_, maxButton_);
+    detail::DescribeToWindowManager(widget_, border_ != BorderStyle::None, controlBox_, minButton_,
+                                    maxButton_, showInTaskbar_);
   }
   shownOnce_ = true;
   widget_->show();
@@ -454,7 +484,23 @@ Timer& Form::TimerNamed(std::string_view name) {
   throw std::logic_error("no timer " + std::string(name) + " in " + name_);
 }
 
+namespace {
+std::vector<FormSlot*>& Slots() {
+  static std::vector<FormSlot*> handles;
+  return handles;
+}
+}  // namespace
+
+FormSlot::FormSlot() {
+  Slots().push_back(this);
+}
+
+const std::vector<FormSlot*>& FormSlot::All() {
+  return Slots();
+}
+
 FormSlot::~FormSlot() {
+  std::erase(Slots(), this);
   // A window still loaded when the program's globals go away outlived the toolkit; its widgets
   // are gone with it, so it is let go rather than destroyed.
   if (form_ && QCoreApplication::instance() == nullptr) {

@@ -91,6 +91,11 @@ class Form : public Disposable {
 
   QWidget* Widget() const;
 
+  // The texts that would be clipped when drawn as they stand now, in their real fonts: the
+  // captions of labels and buttons that do not fit their rectangles, and printed lines that do
+  // not fit the client area. Each entry names the control ("Label2") or "Print".
+  std::vector<std::string> ClippedTexts() const;
+
   // Runs a handler of this window: while it runs, the window is not destroyed even if the
   // handler unloads it. Every event from the toolkit reaches the window through here.
   template <class F>
@@ -145,6 +150,7 @@ class Form : public Disposable {
   bool controlBox_;
   bool minButton_;
   bool maxButton_;
+  bool showInTaskbar_;
   int clientWidth_;
   int clientHeight_;
   int left_ = 0;
@@ -174,8 +180,14 @@ class FormSlot {
   void Hide() { Get().Hide(); }
   Form& Get();
 
+  // A fresh window as its layout makes it, outside the program: not loaded through this
+  // handle, its load handler not run. For checking layouts.
+  std::unique_ptr<Form> CreateUnloaded() { return Create(); }
+  // Every window handle of the program.
+  static const std::vector<FormSlot*>& All();
+
  protected:
-  FormSlot() = default;
+  FormSlot();
   virtual std::unique_ptr<Form> Create() = 0;
 
  private:

@@ -39,26 +39,36 @@ xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
 
 }  // namespace
 
-void RestrictFrameFunctions(QWidget* window, bool close, bool minimise, bool maximise) {
+void DescribeToWindowManager(QWidget* window, bool framed, bool close, bool minimise, bool maximise,
+                             bool inTaskbar) {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr ||
       x11->connection() == nullptr) {
     return;
   }
   xcb_connection_t* connection = x11->connection();
-  const xcb_atom_t hintsAtom = Atom(connection, "_MOTIF_WM_HINTS");
-  if (hintsAtom == XCB_ATOM_NONE) {
-    return;
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  if (framed) {
+    if (const xcb_atom_t hintsAtom = Atom(connection, "_MOTIF_WM_HINTS");
+        hintsAtom != XCB_ATOM_NONE) {
+      const std::array<std::uint32_t, 5> hints = {
+          kHasFunctions | kHasDecorations,
+          kMove | (close ? kClose : 0) | (minimise ? kMinimise : 0) | (maximise ? kMaximise : 0),
+          kDecorBorder | kDecorTitle | (close ? kDecorMenu : 0) | (minimise ? kDecorMinimise : 0) |
+              (maximise ? kDecorMaximise : 0),
+          0, 0};
+      xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, hintsAtom, hintsAtom, 32,
+                          static_cast<std::uint32_t>(hints.size()), hints.data());
+    }
   }
-  const std::array<std::uint32_t, 5> hints = {
-      kHasFunctions | kHasDecorations,
-      kMove | (close ? kClose : 0) | (minimise ? kMinimise : 0) | (maximise ? kMaximise : 0),
-      kDecorBorder | kDecorTitle | (close ? kDecorMenu : 0) | (minimise ? kDecorMinimise : 0) |
-          (maximise ? kDecorMaximise : 0),
-      0, 0};
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
-                      hintsAtom, hintsAtom, 32, static_cast<std::uint32_t>(hints.size()),
-                      hints.data());
+  if (!inTaskbar) {
+    // The toolkit merges its own states into this property when it maps the window.
+    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skip = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (state != XCB_ATOM_NONE && skip != XCB_ATOM_NONE) {
+      xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skip);
+    }
+  }
   xcb_flush(connection);
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <array>
 
 #include "ui/Form.h"
@@ -354,6 +355,141 @@ TEST_F(FormTest, LabelBreaksLinesWhereTheTextDoes) {
   };
   // CR LF LF: the second text two lines further down, an empty line between.
   EXPECT_GT(lastInkRow(three), lastInkRow(one) + 2 * 11);
+}
+
+TEST_F(FormTest, ClippedTextsNameTheTextsThatDoNotFit) {
+  handle->Label1.Move(0, 0, 3000, 255);
+  handle->Label1.SetCaption("一行に収まる");
+  EXPECT_TRUE(handle->ClippedTexts().empty());
+
+  handle->Label1.SetCaption("一行には収まらないので二行目に折り返される長い文");
+  EXPECT_EQ(handle->ClippedTexts(), std::vector<std::string>{"Label1"}) << "second line cut off";
+  handle->Label1.Move(0, 0, 3000, 375);
+  EXPECT_TRUE(handle->ClippedTexts().empty()) << "two lines fit 25 pixels";
+
+  handle->Print(std::string(200, 'W'));
+  EXPECT_EQ(handle->ClippedTexts(), std::vector<std::string>{"Print: " + std::string(200, 'W')});
+}
+
+TEST(ButtonText, ClippedWhenWiderThanTheButton) {
+  const std::array controls = {
+      ControlSpec{.kind = ControlKind::Button,
+                  .name = "Command1",
+                  .rect = {0, 0, 600, 375},
+                  .caption = "次いってみよう"},
+      ControlSpec{.kind = ControlKind::Button,
+                  .name = "Command2",
+                  .rect = {0, 600, 1455, 375},
+                  .caption = "次いってみよう"},
+  };
+  const ui::FormLayout layout{.name = "Buttons",
+                              .caption = "ボタン",
+                              .clientWidth = 3000,
+                              .clientHeight = 1500,
+                              .controls = controls};
+  ui::Form form(layout);
+  EXPECT_EQ(form.ClippedTexts(), std::vector<std::string>{"Command1"});
+}
+
+TEST_F(FormTest, CloseRequestFromTheWindowSystemThatUnloadsIsSafe) {
+  // The toolkit goes on using the window after its close event has been handled: the window
+  // is destroyed only once the event is over, from the event loop.
+  handle.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(handle->Widget()));
+  handle->Widget()->windowHandle()->close();
+  EXPECT_FALSE(handle.IsLoaded());
+  EXPECT_EQ(destroyed, 0);
+  ui::DoEvents();
+  EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(FormTest, ControlsOutliveTheEventsTheirWidgetsGetWhileTheWindowGoesAway) {
+  // A window destroyed while shown: its focused button loses the focus while the window's
+  // widgets go away, and sees its control alive (AddressSanitizer reports it otherwise).
+  auto form = std::make_unique<TestForm>();
+  form->Show();
+  form->Widget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+  ui::CommandButton& button = form->Command1;
+  button.SetFocus();
+  ASSERT_TRUE(button.Widget()->hasFocus());
+
+  struct FocusWatcher final : QObject {
+    explicit FocusWatcher(ui::CommandButton& watched) : button(watched) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::FocusOut) {
+        seen = button.Caption();
+      }
+      return false;
+    }
+    ui::CommandButton& button;
+    std::string seen;
+  } watcher(button);
+  button.Widget()->installEventFilter(&watcher);
+  form.reset();
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(watcher.seen, "押す");
+}
+
+TEST(Focus, FocusOnAControlOfAnotherWindowActivatesThatWindow) {
+  ui::FormHandle<TestForm> first;
+  ui::FormHandle<TestForm> second;
+  first.Show();
+  second.Show();
+  first->Widget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(first->Widget()));
+
+  second->Command1.SetFocus();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(second->Widget()));
+  EXPECT_TRUE(second->Command1.Widget()->hasFocus());
+  first.Unload();
+  second.Unload();
+  ui::DoEvents();
+}
+
+TEST_F(FormTest, AFocusedButtonIsPressedBySpaceAndByEnter) {
+  int clicks = 0;
+  handle->Command1.onClick = [&] { ++clicks; };
+  handle.Show();
+  handle->Widget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(handle->Widget()));
+  handle->Command1.SetFocus();
+  QWidget* button = handle->Command1.Widget();
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int clicks;
+  } cases[] = {{Qt::Key_Space, Qt::NoModifier, 1},
+               {Qt::Key_Return, Qt::NoModifier, 1},
+               {Qt::Key_Enter, Qt::KeypadModifier, 1},
+               {Qt::Key_Return, Qt::AltModifier, 0},
+               {Qt::Key_A, Qt::NoModifier, 0}};
+  for (const auto& c : cases) {
+    clicks = 0;
+    QTest::keyClick(button, c.key, c.modifiers);
+    QTest::qWait(200);  // a key press shows the button down for a moment before it clicks
+    EXPECT_EQ(clicks, c.clicks) << "key " << c.key;
+  }
+}
+
+TEST(WindowKinds, KeptOutOfTheTaskBarAWindowKeepsTheKindItsBorderGives) {
+  const struct {
+    ui::BorderStyle border;
+    Qt::WindowType type;
+  } cases[] = {{ui::BorderStyle::FixedDialog, Qt::Dialog},
+               {ui::BorderStyle::FixedSingle, Qt::Window},
+               {ui::BorderStyle::None, Qt::Window},
+               {ui::BorderStyle::FixedToolWindow, Qt::Tool}};
+  for (const auto& c : cases) {
+    const ui::FormLayout layout{.name = "Kind",
+                                .caption = "種類",
+                                .border = c.border,
+                                .showInTaskbar = false,
+                                .clientWidth = 1500,
+                                .clientHeight = 1500};
+    ui::Form form(layout);
+    EXPECT_EQ(form.Widget()->windowType(), c.type) << static_cast<int>(c.border);
+  }
 }
 
 TEST_F(FormTest, CaptionIsTheWindowTitle) {

@@ -12,6 +12,7 @@
 
 #include "tests/support/Fakes.h"
 #include "tests/support/ScriptedRandom.h"
+#include "ui/Application.h"
 #include "ui/Events.h"
 #include "ui/Files.h"
 #include "ui/MessageBox.h"
@@ -278,6 +279,33 @@ TEST(Random, SeamReplacesTheSource) {
   testing_support::ScriptedRandom scripted({0.25f, 0.5f});
   EXPECT_EQ(ui::Rnd(), 0.25f);
   EXPECT_EQ(ui::Rnd(), 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Platform, AWaylandSessionRunsOnXWaylandUnlessTheUserChoseAPlatform) {
+  const struct {
+    const char* chosen;
+    const char* session;
+    const char* waylandDisplay;
+    const char* x11Display;
+    const char* platform;
+  } cases[] = {
+      {"", "wayland", "wayland-0", ":0", "xcb"},
+      {"", "", "wayland-0", ":0", "xcb"},
+      {"", "wayland", "", ":0", "xcb"},
+      {"wayland", "wayland", "wayland-0", ":0", ""},
+      {"offscreen", "wayland", "wayland-0", ":0", ""},
+      {"", "wayland", "wayland-0", "", ""},  // no XWayland: the toolkit's own choice
+      {"", "x11", "", ":0", ""},
+      {"", "", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ui::ChoosePlatform(c.chosen, c.session, c.waylandDisplay, c.x11Display), c.platform)
+        << c.chosen << "|" << c.session << "|" << c.waylandDisplay << "|" << c.x11Display;
+  }
 }
 
 }  // namespace
