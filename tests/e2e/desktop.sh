@@ -28,21 +28,29 @@ fail() {
 note() { echo "-- $*"; }
 
 start_desktop() {
-  # Xvfb picks a free display itself, so that test runs side by side never share a screen.
-  local fd_file="$out/display"
-  Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
-    3>"$fd_file" >"$out/xvfb.log" 2>&1 &
-  pids+=($!)
-  local n=""
-  for _ in $(seq 100); do
-    n=$(head -n 1 "$fd_file" 2>/dev/null || true)
-    [ -n "$n" ] && break
-    sleep 0.1
+  # A display number of its own, picked at random so that test runs side by side never share
+  # a screen; Xvfb's lock refuses a number in use, and then another is tried.
+  local n="" try xvfb
+  for try in $(seq 20); do
+    try=$((RANDOM % 900 + 100))
+    [ -e "/tmp/.X$try-lock" ] && continue
+    Xvfb ":$try" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
+      >"$out/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do
+      kill -0 "$xvfb" 2>/dev/null || break
+      xdpyinfo -display ":$try" >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    if kill -0 "$xvfb" 2>/dev/null && xdpyinfo -display ":$try" >/dev/null 2>&1; then
+      pids+=("$xvfb")
+      n=$try
+      break
+    fi
+    kill "$xvfb" 2>/dev/null || true
   done
   [ -n "$n" ] || fail "the virtual screen did not start"
   export DISPLAY=":$n"
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-  xdpyinfo >/dev/null 2>&1 || fail "the virtual screen did not start"
   openbox >"$out/openbox.log" 2>&1 &
   pids+=($!)
   # Ready once it announces window activation, which every press relies on.

@@ -41,9 +41,17 @@ sleep 0.3
 window_shot "$main" running-2
 [ "$(pixels_changed running-1 running-2)" != 0 ] || fail "the calendar did not run on"
 
-# A second stop, on a later day.
-click "$main" 232 116
+# A second stop, by the keyboard: once time runs again the main window has the focus back on
+# 時間よ止まれ, so Space, sent as a keyboard sends it to whatever window has the focus, stops
+# time.
+active=$(xdotool getactivewindow)
+[ "$active" = "$main" ] || fail "the main window is not active while the days run (active: $active)"
+xdotool key space
 sleep 0.5
+window_shot "$main" stopped-by-key-1
+sleep 1
+window_shot "$main" stopped-by-key-2
+[ "$(pixels_changed stopped-by-key-1 stopped-by-key-2)" = 0 ] || fail "Space did not stop time"
 shot second-event
 click "$message" 484 68
 
@@ -53,6 +61,10 @@ phone=$(wait_window "^女子雄と電話\$")
 expect_client_size "$phone" 298 146
 expect_centred "$phone"
 expect_close_box "$phone" yes
+xprop -id "$phone" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG ||
+  fail "the phone window is not a dialog: $(xprop -id "$phone" _NET_WM_WINDOW_TYPE)"
+xprop -id "$phone" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
+  fail "the phone window is in the task bar: $(xprop -id "$phone" _NET_WM_STATE)"
 window_shot "$main" phone-1
 sleep 1
 window_shot "$main" phone-2
