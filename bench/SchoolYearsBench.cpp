@@ -11,7 +11,9 @@
 #include "game/school/Module1.h"
 #include "ui/Application.h"
 #include "ui/Clock.h"
+#include "ui/MessageBox.h"
 #include "ui/Picture.h"
+#include "ui/Process.h"
 
 namespace {
 
@@ -19,8 +21,9 @@ using Steady = std::chrono::steady_clock;
 
 constexpr int kDays = 1079;
 
-// The real clock, timing each day from one sleep to the next. The program ends right after
-// the last day, so the report is written at the last day's sleep, over the days before it.
+// The real clock, timing each day from one sleep to the next. The benchmark ends at the
+// graduation question right after the last day, so the report is written at the last day's
+// sleep, over the days before it.
 class TimingClock final : public ui::Clock {
  public:
   double Now() override { return real_.Now(); }
@@ -71,6 +74,12 @@ class TimingClock final : public ui::Clock {
   std::vector<double> overheads_;
 };
 
+// Graduation day ends the benchmark: the first message box after the school years.
+class EndAtGraduation final : public ui::MessageBoxes {
+ public:
+  ui::Answer Show(const ui::MessageRequest&) override { ui::End(0); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +92,8 @@ int main(int argc, char** argv) {
 
   TimingClock clock;
   ui::ClockSeam::Scoped use(clock);
+  EndAtGraduation boxes;
+  ui::MessageBoxSeam::Scoped useBoxes(boxes);
   forms::Form1.Load();
   for (std::int16_t n = 0; n <= 25; ++n) {
     forms::Form1->Image1[n].SetPicture(ui::LoadPicture(school::EventPictureFile(n)));

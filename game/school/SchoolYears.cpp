@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/endings/Ending.h"
 #include "game/school/Calendar.h"
 #include "game/school/EventChoice.h"
 #include "game/school/EventTable.h"
@@ -8,7 +9,6 @@
 #include "game/school/Module1.h"
 #include "ui/Clock.h"
 #include "ui/Events.h"
-#include "ui/Process.h"
 
 namespace school {
 
@@ -40,9 +40,12 @@ void RunSchoolYears() {
 
   forms::Form3->Hide();
   forms::Form1.Unload();
-  // The graduation and the confession follow here; until they are built, the game ends
-  // after the school years.
-  ui::End(0);
+
+  // Graduation day. The confession window stays open when this returns; from then on the
+  // game lives on its window events alone.
+  endings::AskGraduationQuestion();
+  endings::PlayScroll();
+  endings::ShowConfession();
 }
 
 void ShowDate(std::int16_t year, std::int16_t month, std::int16_t day) {

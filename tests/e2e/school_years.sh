@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the school years as a person would: the briefing, stopping time and letting it run on,
-# a phone call, and the end of the program after the last day.
+# a phone call, and graduation day after the last day.
 source "$(dirname "$0")/desktop.sh" "$@"
 
 start_desktop
@@ -80,5 +80,9 @@ sleep 0.3
 xdotool search --onlyvisible --name "^メッセージ\$" >/dev/null || fail "the message window closed"
 xdotool search --onlyvisible --name "メイン画面" >/dev/null || fail "the main window closed"
 
-expect_exit 120 0
-note "school years played through; the game ended with status 0"
+# After the last day the main window goes and graduation day begins.
+wait_window "^卒業式\$" 120 >/dev/null
+xdotool search --onlyvisible --name "メイン画面" >/dev/null 2>&1 && fail "the main window stayed"
+xdotool search --onlyvisible --name "^メッセージ\$" >/dev/null 2>&1 && fail "the message window stayed"
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended after the school years"
+note "school years played through to the graduation question"

@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QImage>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 
+#include "game/endings/Form2.h"
 #include "game/school/Form1.h"
 #include "game/school/Form3.h"
 #include "game/school/Form4.h"
@@ -245,16 +248,26 @@ constexpr const char* kBriefing =
     "3年間なんて本当に早いからな。一瞬一瞬を大事"
     "に白金台（もうどうでもいいや）！\\]\n";
 
-TEST_F(StartGame, BriefsThenRunsTheSchoolYearsToTheEnd) {
+TEST_F(StartGame, BriefsRunsTheSchoolYearsAndReturnsWithTheConfessionOpen) {
   EXPECT_EXIT(
       {
         testing_support::FakeClock clock(36000.0);
+        // The days sleep on the fake clock; the scroll's timer runs on real time, which the
+        // wait for it lets pass without spinning.
+        clock.afterAwait = [] { QThread::msleep(5); };
         ui::ClockSeam::Scoped useClock(clock);
         testing_support::PrintingMessageBoxes boxes;
         ui::MessageBoxSeam::Scoped useBoxes(boxes);
         school::StartGame();
+        std::fprintf(stderr, "[returned: confession %d, main window %d, message window %d]\n",
+                     forms::Form2.Visible(), forms::Form1.IsLoaded(), forms::Form3.Visible());
+        ui::End(0);
       },
-      ::testing::ExitedWithCode(0), kBriefing);
+      ::testing::ExitedWithCode(0),
+      std::string(kBriefing) +
+          ".*\\[box 1 卒業式\\|さて、松本松本（またかよ）！、いよいよ、卒業式の日だ。[^]]*\\]\n"
+          ".*\\[box 0 ぽてぺん\\|中略\\]\n"
+          ".*\\[returned: confession 1, main window 0, message window 0\\]\n$");
 }
 
 TEST_F(StartGame, MissingPictureIsReportedBeforeTheMainWindowShows) {

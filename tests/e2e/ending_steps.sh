@@ -1,0 +1,87 @@
+# Game-playing steps from the school years to the end of the game, for the ending scenarios.
+# Source after desktop.sh.
+
+# Stops time on $1 days spread over the school years (each stop tells that day's event and
+# changes a degree), then lets the calendar run to its end. A click that lands after the last
+# day has gone is harmless.
+stop_time_often() {
+  local main message i
+  main=$(wait_window "^ぽてぺりあ　メイン画面\$")
+  message=$(wait_window "^メッセージ\$")
+  for ((i = 0; i < $1; i++)); do
+    xdotool search --onlyvisible --name "^卒業式\$" >/dev/null 2>&1 && break
+    click "$main" 232 116 2>/dev/null || break
+    sleep 0.25
+    click "$message" 484 68 2>/dev/null || break
+    sleep 0.15
+  done
+  note "stopped time $i times"
+}
+
+# The graduation question: No once (Enter, the default), which asks again, then Yes (Y).
+answer_graduation() {
+  local box
+  box=$(wait_window "^卒業式\$" 120)
+  shot graduation-question
+  press "$box" Return
+  wait_gone_id "$box"
+  box=$(wait_window "^卒業式\$" 5)
+  note "No asked again"
+  press "$box" y
+  wait_gone "^卒業式\$"
+}
+
+# Waits until window $1 is no longer visible (within $2 seconds, default 10).
+wait_gone_id() {
+  local deadline=$((SECONDS + ${2:-10}))
+  while ((SECONDS < deadline)); do
+    xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable" || return 0
+    sleep 0.05
+  done
+  fail "window $1 still shown after ${2:-10} s"
+}
+
+# The scroll window until its "中略" box, which is closed at once; prints the confession
+# window's id.
+sit_through_scroll() {
+  local scroll box confession deadline
+  scroll=$(wait_window "^告白\$")
+  expect_client_size "$scroll" 117 84 >&2
+  expect_centred "$scroll" >&2
+  expect_close_box "$scroll" no >&2
+  sleep 1
+  window_shot "$scroll" scroll-1
+  sleep 2
+  window_shot "$scroll" scroll-2
+  [ "$(pixels_changed scroll-1 scroll-2)" != 0 ] || fail "the scroll picture did not move"
+  box=$(wait_window "^ぽてぺん\$" 10)
+  shot scroll-box
+  sleep 0.5
+  [ "$(xdotool search --onlyvisible --name "^ぽてぺん\$" | wc -l)" = 1 ] ||
+    fail "more than one 中略 box"
+  press "$box" Return
+  wait_gone "^ぽてぺん\$"
+  wait_gone_id "$scroll"
+  deadline=$((SECONDS + 10))
+  while ((SECONDS < deadline)); do
+    confession=$(xdotool search --onlyvisible --name "^告白\$" 2>/dev/null | grep -v "^$scroll\$" |
+      head -n 1 || true)
+    [ -n "$confession" ] && break
+    sleep 0.05
+  done
+  [ -n "$confession" ] || fail "no confession window"
+  echo "$confession"
+}
+
+# Checks the confession window and that the window manager cannot close it.
+check_confession() {
+  expect_client_size "$1" 249 154
+  expect_centred "$1"
+  expect_close_box "$1" no
+  sleep 0.3
+  shot "$2"
+  press "$1" alt+F4
+  sleep 0.3
+  xwininfo -id "$1" | grep -q IsViewable || fail "the confession window closed on Alt+F4"
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended on Alt+F4"
+}

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Plays to a real confession: time stopped often enough that a heroine's degree passes 10,
+# the graduation question answered No then Yes, the scroll and its "中略" box, the confession,
+# the 20 s staff roll, and Yes to the album, which starts as its own process in the game's
+# folder while the game ends with status 0.
+source "$(dirname "$0")/desktop.sh" "$@"
+source "$(dirname "$0")/ending_steps.sh"
+
+# A stand-in album that records where it ran and stays a while after the game has ended.
+album_log="$out/album.log"
+cat >"$work/ppAlbum" <<SCRIPT
+#!/bin/sh
+echo "ran in \$(pwd) pid \$\$ parent \$PPID" >"$album_log"
+sleep 3
+echo "still running" >>"$album_log"
+SCRIPT
+chmod +x "$work/ppAlbum"
+
+start_desktop
+start_game
+answer_briefing
+stop_time_often 45
+answer_graduation
+confession=$(sit_through_scroll)
+check_confession "$confession" confession
+click "$confession" 120 60
+
+roll=$(wait_window "^Ending\$" 5)
+started=$SECONDS
+expect_client_size "$roll" 199 88
+expect_centred "$roll"
+expect_close_box "$roll" no
+# One shot per background: they change at 0.1, 3.1, 6.1, 9.1 and 12.1 s.
+for n in 0 1 2 3 4; do
+  sleep_until=$((n * 3 + 1))
+  while ((SECONDS - started < sleep_until)); do sleep 0.1; done
+  sleep 0.5
+  window_shot "$roll" "staff-roll-$n"
+done
+for n in 1 2 3 4; do
+  [ "$(pixels_changed "staff-roll-$((n - 1))" "staff-roll-$n")" != 0 ] ||
+    fail "the staff roll looked the same at shots $((n - 1)) and $n"
+done
+
+question=$(wait_window "^凝るねー\$" 15)
+elapsed=$((SECONDS - started))
+((elapsed >= 18 && elapsed <= 22)) || fail "the album question came after $elapsed s, not 20"
+xdotool search --onlyvisible --name "^Ending\$" >/dev/null 2>&1 && fail "the staff roll is still shown"
+shot album-question
+press "$question" y
+expect_exit 5 0
+
+for _ in $(seq 50); do [ -s "$album_log" ] && break; sleep 0.1; done
+[ -s "$album_log" ] || fail "the album did not start"
+read -r _ _ folder _ album_pid _ parent <"$album_log"
+pids+=("$album_pid")
+[ "$folder" = "$(cd "$work" && pwd)" ] || fail "the album ran in $folder, not the game's folder"
+[ "$parent" != "$game_pid" ] || fail "the album is the game's child"
+for _ in $(seq 50); do grep -q "still running" "$album_log" && break; sleep 0.1; done
+grep -q "still running" "$album_log" || fail "the album did not outlive the game"
+note "confession, staff roll and album hand-off done; the game ended with status 0"
