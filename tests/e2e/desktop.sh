@@ -34,7 +34,9 @@ start_desktop() {
   for try in $(seq 20); do
     try=$((RANDOM % 900 + 100))
     [ -e "/tmp/.X$try-lock" ] && continue
-    Xvfb ":$try" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
+    # -noreset: the server would restart when the readiness check disconnects, and refuse the
+    # window manager meanwhile.
+    Xvfb ":$try" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset \
       >"$out/xvfb.log" 2>&1 &
     xvfb=$!
     for _ in $(seq 100); do

@@ -73,12 +73,15 @@ shot phone
 click "$phone" 248 124
 wait_gone "^女子雄と電話\$"
 
-# Neither the message window nor the main window, which has no close box, can be closed.
+# Neither the message window nor the main window, which has no close box, can be closed. Time
+# is stopped meanwhile, so that the last day cannot come first.
+click "$main" 232 116
 press "$message" alt+F4
 press "$main" alt+F4
 sleep 0.3
 xdotool search --onlyvisible --name "^メッセージ\$" >/dev/null || fail "the message window closed"
 xdotool search --onlyvisible --name "メイン画面" >/dev/null || fail "the main window closed"
+click "$message" 484 68
 
 # After the last day the main window goes and graduation day begins.
 wait_window "^卒業式\$" 120 >/dev/null
