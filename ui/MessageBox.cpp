@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "ui/Events.h"
 #include "ui/QtBridge.h"
@@ -28,6 +30,19 @@ QMessageBox::Icon ToQIcon(MsgIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// A desktop message box is at least as wide as its title needs, beside the frame's icon and
+// buttons; a short text alone would make it too narrow to show the title.
+void WidenForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) {
+    return;
+  }
+  constexpr int kFrameButtonsAndIcon = 100;  // pixels
+  const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kFrameButtonsAndIcon;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 class QtMessageBoxes final : public MessageBoxes {
  public:
   Answer Show(const MessageRequest& request) override {
@@ -45,6 +60,7 @@ class QtMessageBoxes final : public MessageBoxes {
       box.setStandardButtons(QMessageBox::Ok);
       box.setDefaultButton(QMessageBox::Ok);
     }
+    WidenForTitle(box);
     // The box runs its own event loop: window handlers may run meanwhile.
     HandlerScope scope;
     const int result = box.exec();

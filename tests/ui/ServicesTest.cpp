@@ -242,6 +242,18 @@ TEST(MessageBoxes, RealBoxSpeaksJapaneseAndEnterPressesTheDefault) {
   EXPECT_EQ(text, QStringLiteral("一行目\n二行目"));
 }
 
+TEST(MessageBoxes, RealBoxIsWideEnoughForItsTitle) {
+  int width = 0;
+  int titleWidth = 0;
+  WithOpenBox([&](QMessageBox& box) {
+    width = box.width();
+    titleWidth = box.fontMetrics().horizontalAdvance(box.windowTitle());
+    QTest::keyClick(&box, Qt::Key_Return);
+  });
+  ui::MsgBox("中略", ui::MsgButtons::Ok, ui::MsgIcon::None, "ぽてぺん、ぽてぺん、ぽてぺん");
+  EXPECT_GT(width, titleWidth + 60);
+}
+
 TEST(MessageBoxes, RealBoxKeepsTheYKey) {
   WithOpenBox([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Y); });
   EXPECT_EQ(ui::MsgBox("質問", ui::MsgButtons::YesNo, ui::MsgIcon::Question, "題", ui::Answer::No),
