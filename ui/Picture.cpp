@@ -1,8 +1,11 @@
 #include "ui/Picture.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 
+#include "ui/BmpCheck.h"
 #include "ui/Files.h"
 #include "ui/Process.h"
 #include "ui/QtBridge.h"
@@ -40,7 +43,22 @@ Picture LoadPicture(std::string_view file) {
   if (path.empty()) {
     Fail("ファイルが見つかりません", file);
   }
-  QImageReader reader(detail::ToQString(path));
+  QFile source(detail::ToQString(path));
+  if (!source.open(QIODevice::ReadOnly)) {
+    Fail("画像を読み込めません", file);
+  }
+  const QByteArray bytes = source.readAll();
+  source.close();
+  // A BMP that ends early or declares the impossible is as unreadable as a missing one: the
+  // decoder would show what it could and leave the rest black.
+  if (bytes.startsWith("BM") &&
+      !BmpProblem(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+           .empty()) {
+    Fail("画像を読み込めません", file);
+  }
+  QBuffer buffer;
+  buffer.setData(bytes);
+  QImageReader reader(&buffer);
   QImage image = reader.read();
   if (image.isNull()) {
     Fail("画像を読み込めません", file);

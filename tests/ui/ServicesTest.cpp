@@ -96,6 +96,49 @@ TEST_F(Pictures, UnreadableFileEndsWithStatusOne) {
       ::testing::ExitedWithCode(1), "EVE13.BMP");
 }
 
+TEST_F(Pictures, DamagedBmpIsAsUnreadableAsAMissingOne) {
+  WriteBmp("good.bmp", 160, 120);
+  QFile good("good.bmp");
+  ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+  const QByteArray bytes = good.readAll();
+  const struct {
+    const char* name;
+    QByteArray content;
+  } cases[] = {
+      {"header cut", bytes.left(20)},
+      {"pixels cut", bytes.left(60)},
+      {"last row cut", bytes.left(bytes.size() - 1)},
+      {"empty", QByteArray()},
+  };
+  const QString folder = QDir::currentPath();
+  for (const auto& c : cases) {
+    // Each death test's child runs the test afresh in a new folder of the same name.
+    QDir::setCurrent(folder);
+    QFile damaged("EVE07.BMP");
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(c.content);
+    damaged.close();
+    EXPECT_EXIT(
+        {
+          testing_support::FakeMessageBoxes boxes;
+          ui::MessageBoxSeam::Scoped use(boxes);
+          ui::LoadPicture("EVE07.BMP");
+        },
+        ::testing::ExitedWithCode(1), "EVE07.BMP")
+        << c.name;
+  }
+  QDir::setCurrent(folder);
+  QDir().mkdir("EVE08.BMP");
+  EXPECT_EXIT(
+      {
+        testing_support::FakeMessageBoxes boxes;
+        ui::MessageBoxSeam::Scoped use(boxes);
+        ui::LoadPicture("EVE08.BMP");
+      },
+      ::testing::ExitedWithCode(1), "EVE08.BMP")
+      << "a folder of that name";
+}
+
 // Writes each box to standard error, where a death test can read it after the exit.
 class PrintingBoxes final : public ui::MessageBoxes {
  public:
