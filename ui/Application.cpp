@@ -7,6 +7,8 @@
 #include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
 
 #include "ui/Events.h"
 #include "ui/Form.h"
@@ -112,6 +114,16 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
                      variable("WAYLAND_DISPLAY"), variable("DISPLAY"));
   if (!platform.empty()) {
     qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+  }
+  // Without a display the toolkit would abort with a message about its plugins; say plainly
+  // what is missing instead.
+  if (variable("QT_QPA_PLATFORM").empty() && variable("DISPLAY").empty() &&
+      variable("WAYLAND_DISPLAY").empty()) {
+    std::fprintf(stderr,
+                 "%s: no display: the program shows its windows on a desktop "
+                 "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
+                 argc > 0 ? argv[0] : "program");
+    std::exit(1);
   }
   return std::make_unique<QApplication>(argc, argv);
 }
