@@ -1,13 +1,14 @@
 #include "ui/WindowFrame.h"
 
-#include <xcb/xcb.h>
-
 #include <QGuiApplication>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+
+#ifdef POTEPERIA_X11
+#include <xcb/xcb.h>
 
 namespace ui::detail {
 namespace {
@@ -73,3 +74,11 @@ void DescribeToWindowManager(QWidget* window, bool framed, bool close, bool mini
 }
 
 }  // namespace ui::detail
+#else
+namespace ui::detail {
+
+// Other platforms' window managers take all of this from the toolkit's window flags.
+void DescribeToWindowManager(QWidget*, bool, bool, bool, bool, bool) {}
+
+}  // namespace ui::detail
+#endif
