@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/Clock.h"
 #include "ui/Events.h"
@@ -72,14 +74,26 @@ void PresentFrame(Form& form) {
   }
   Clock& clock = ClockSeam::Get();
   const double floor = FrameRequestsFollowTheDisplay() ? 0.0 : RefreshInterval(window);
+  const double begun = clock.Elapsed();
   // Painted into the backing store and flushed to the screen before it returns.
   widget->repaint();
-  const double start = clock.Elapsed();
+  // Frames follow one another one refresh interval apart, counted from when the previous frame
+  // was due, so that neither the paint nor the wake-up after the wait slows the rate; a frame
+  // that comes late starts the count afresh, and every paint leaves at least half an interval
+  // before the next.
+  static QPointer<QWindow> previousWindow;
+  static double previousDue = 0.0;
+  const bool onTime = previousWindow == window && std::abs(begun - previousDue) < floor;
+  const double due =
+      std::min(std::max((onTime ? previousDue : begun) + floor, clock.Elapsed() + floor / 2),
+               begun + kLongestFrame);
+  previousWindow = window;
+  previousDue = due;
   FrameRequestWatch watch(window);
   window->requestUpdate();
   const auto secondsLeft = [&] {
     const double now = clock.Elapsed();
-    return watch.Arrived() ? start + floor - now : start + kLongestFrame - now;
+    return watch.Arrived() ? due - now : begun + kLongestFrame - now;
   };
   WaitWhile([&] { return form.Visible() && secondsLeft() > 0; }, secondsLeft);
 }
