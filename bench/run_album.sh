@@ -22,11 +22,12 @@ done
 echo "== Flights"
 "$build/bench/album_flight_bench" "$game" 2>/dev/null
 
-# Milliseconds from starting program $1 in the game folder to a visible window titled $2.
+# Milliseconds from starting program $1 (with argument $3, if any) in the game folder to a
+# visible window titled $2.
 startup_ms() {
   local start end pid
   start=$(date +%s%N)
-  (cd "$game" && exec "$1") >/dev/null 2>&1 &
+  (cd "$game" && exec "$1" ${3:+"$3"}) >/dev/null 2>&1 &
   pid=$!
   until xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do sleep 0.005; done
   end=$(date +%s%N)
@@ -41,7 +42,10 @@ echo "== Start to window on screen (median of 10, ms)"
 for _ in 1 2; do startup_ms "$game/ppAlbum" "^Poteperia Album Mode\$" >/dev/null; done  # warm
 album=$(for _ in $(seq 10); do startup_ms "$game/ppAlbum" "^Poteperia Album Mode\$"; done | median)
 bare=$(for _ in $(seq 10); do startup_ms "$build/bench/bare_qt_window" "^Bare Qt window\$"; done | median)
-echo "ppAlbum $album, bare Qt window $bare"
+buttons=$(for _ in $(seq 10); do
+  startup_ms "$build/bench/bare_qt_window" "^Bare Qt window\$" --buttons
+done | median)
+echo "ppAlbum $album; bare Qt window $bare, the same with the four Japanese buttons $buttons"
 
 echo "== Processor time while the album waits for a button"
 (cd "$game" && exec ./ppAlbum) >/dev/null 2>&1 &
