@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Opens the album in the game folder as a person would: a heroine's sequence from the picture
+# in the middle through its flights to the four filled frames, closing it in mid-flight, and
+# the album started outside the game's folder.
+source "$(dirname "$0")/desktop.sh" "$@"
+
+start_album() {
+  (cd "$work" && exec ./ppAlbum) >>"$out/album.log" 2>&1 &
+  game_pid=$!
+  pids+=("$game_pid")
+}
+
+now() { date +%s.%N; }
+
+# Sleeps until the clock reads $1 (seconds since the epoch, with fractions).
+sleep_until() {
+  local left
+  left=$(echo "$1 - $(now)" | bc -l)
+  if (($(echo "$left > 0" | bc -l))); then sleep "$left"; fi
+}
+
+# Pixels in which the region $3 (WxH+X+Y) of two shots differs.
+region_changed() {
+  compare -metric AE "$out/shots/$1.png[$3]" "$out/shots/$2.png[$3]" null: 2>&1 || true
+}
+
+buttons="345x34+0+264"
+frames="320x240+8+8"
+
+start_desktop
+start_album
+album=$(wait_window "^Poteperia Album Mode\$")
+note "album window $album"
+expect_client_size "$album" 345 301
+# The album is the first window of its program: its frame is not known before it is shown, so
+# its centring starts from a typical frame (within a few pixels of this window manager's).
+expect_centred "$album" 3
+expect_close_box "$album" yes
+sleep 0.3
+window_shot "$album" idle
+
+# Presses come just after a whole second, far from the half seconds at which the album's waits
+# round their start one way or the other.
+press_just_after_a_second() {
+  sleep_until "$(($(date +%s) + 1)).02"
+  click "$album" "$1" "$2"
+}
+
+# 螺子野　沙希: the buttons go, each picture is held in the middle and flies into a corner.
+press_just_after_a_second 48 280
+pressed=$(now)
+sleep 0.8
+window_shot "$album" centre-picture
+[ "$(region_changed idle centre-picture "$buttons")" -gt 1000 ] ||
+  fail "the buttons are still there while the sequence plays"
+[ "$(region_changed idle centre-picture "$frames")" -gt 20000 ] ||
+  fail "no picture in the middle of the window"
+
+# The middle display ends on a whole second of the clock, 1.5 to 2.5 s after the press; the
+# flight takes a few hundred milliseconds from there.
+flight=$(echo "scale=0; ($pressed + 0.5) / 1 + 2" | bc)
+sleep_until "$flight.05"
+window_shot "$album" mid-flight
+sleep 0.6
+window_shot "$album" first-landed
+[ "$(pixels_changed mid-flight centre-picture)" -gt 1000 ] ||
+  fail "the picture was still in the middle at the time of the flight"
+[ "$(pixels_changed mid-flight first-landed)" -gt 1000 ] ||
+  fail "the picture had already landed at the time of the flight"
+
+# The buttons come back once the eighth picture has landed, about 24 s after the press.
+back=""
+while [ -z "$back" ] && (($(echo "$(now) - $pressed < 40" | bc -l))); do
+  sleep 0.5
+  window_shot "$album" polling
+  # Against the strip without buttons (the button under the pointer may look hovered now).
+  if [ "$(region_changed centre-picture polling "$buttons")" -gt 5000 ]; then
+    back=$(echo "$(now) - $pressed" | bc -l)
+  fi
+done
+[ -n "$back" ] || fail "the buttons did not come back within 40 s"
+note "the buttons came back $(printf '%.1f' "$back") s after the press"
+(($(echo "$back > 22 && $back < 32" | bc -l))) || fail "the sequence took $back s, not about 24"
+window_shot "$album" frames-filled
+for corner in "160x120+8+8" "160x120+176+8" "160x120+8+136" "160x120+176+136"; do
+  [ "$(region_changed idle frames-filled "$corner")" -gt 10000 ] ||
+    fail "the frame at $corner holds no picture"
+done
+rm -f "$out/shots/polling.png"
+
+# Closing the window in mid-flight ends the program at once, with status 0.
+press_just_after_a_second 128 280
+pressed=$(now)
+flight=$(echo "scale=0; ($pressed + 0.5) / 1 + 2" | bc)
+sleep_until "$flight.05"
+press "$album" alt+F4
+closed=$(now)
+expect_exit 2 0
+note "closed at $(printf '%.2f' "$(echo "$closed - $flight" | bc -l)") s into the flight"
+if xdotool search --onlyvisible --name "^Poteperia Album Mode\$" >/dev/null 2>&1; then
+  fail "the album window is still on screen"
+fi
+
+# Outside the game's folder: only the box, then the end with status 1.
+rm "$work/EVE23.BMP"
+start_album
+box=$(wait_window "^ぽてぺんアルバム\$")
+shot outside-the-game-folder
+if xdotool search --onlyvisible --name "^Poteperia Album Mode\$" >/dev/null 2>&1; then
+  fail "the album window was shown"
+fi
+press "$box" Return
+expect_exit 10 1
+note "the album played, closed in mid-flight and refused to run outside the game's folder"

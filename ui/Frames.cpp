@@ -1,0 +1,101 @@
+#include "ui/Frames.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/Clock.h"
+#include "ui/Events.h"
+#include "ui/Form.h"
+
+namespace ui {
+namespace {
+
+// A frame request that never comes (a window the compositor no longer draws, say) holds a
+// frame no longer than this.
+constexpr double kLongestFrame = 0.1;
+
+// Takes the window's next frame request as the sign that the display is ready for another
+// frame. The request is not passed on: the window would repaint itself on it, a second paint
+// of a frame that is already on screen.
+class FrameRequestWatch final : public QObject {
+ public:
+  explicit FrameRequestWatch(QWindow* window) : window_(window) {
+    window_->installEventFilter(this);
+  }
+  ~FrameRequestWatch() override {
+    if (window_ != nullptr) {
+      window_->removeEventFilter(this);
+    }
+  }
+  FrameRequestWatch(const FrameRequestWatch&) = delete;
+  FrameRequestWatch& operator=(const FrameRequestWatch&) = delete;
+
+  bool Arrived() const { return arrived_; }
+
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (object == window_ && event->type() == QEvent::UpdateRequest && !arrived_) {
+      arrived_ = true;
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QWindow> window_;
+  bool arrived_ = false;
+};
+
+// Wayland delivers frame requests at the compositor's frame callbacks; the other platforms
+// deliver them on a short timer, a few milliseconds after the request.
+bool FrameRequestsFollowTheDisplay() {
+  return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
+double RefreshInterval(const QWindow* window) {
+  const QScreen* screen = window->screen();
+  const double rate = screen != nullptr ? screen->refreshRate() : 0.0;
+  return 1.0 / (rate >= 1.0 ? rate : 60.0);
+}
+
+}  // namespace
+
+void PresentFrame(Form& form) {
+  QWidget* widget = form.Widget();
+  QWindow* window = widget->windowHandle();
+  if (!form.Visible() || window == nullptr || !window->isExposed()) {
+    DoEvents();
+    return;
+  }
+  Clock& clock = ClockSeam::Get();
+  const double floor = FrameRequestsFollowTheDisplay() ? 0.0 : RefreshInterval(window);
+  const double begun = clock.Elapsed();
+  // Painted into the backing store and flushed to the screen before it returns.
+  widget->repaint();
+  // Frames follow one another one refresh interval apart, counted from when the previous frame
+  // was due, so that neither the paint nor the wake-up after the wait slows the rate; a frame
+  // that comes late starts the count afresh, and every paint leaves at least half an interval
+  // before the next.
+  static QPointer<QWindow> previousWindow;
+  static double previousDue = 0.0;
+  const bool onTime = previousWindow == window && std::abs(begun - previousDue) < floor;
+  const double due =
+      std::min(std::max((onTime ? previousDue : begun) + floor, clock.Elapsed() + floor / 2),
+               begun + kLongestFrame);
+  previousWindow = window;
+  previousDue = due;
+  FrameRequestWatch watch(window);
+  window->requestUpdate();
+  const auto secondsLeft = [&] {
+    const double now = clock.Elapsed();
+    return watch.Arrived() ? due - now : begun + kLongestFrame - now;
+  };
+  WaitWhile([&] { return form.Visible() && secondsLeft() > 0; }, secondsLeft);
+}
+
+}  // namespace ui
