@@ -134,10 +134,10 @@ class LabelWidget final : public Clickable<QWidget> {
  private:
   void DrawText(QPainter& painter) const {
     const qreal em = QFontInfo(font()).pixelSize();
-    // Lines one em apart, the baseline five sixths of an em down: the metrics of the layouts'
-    // fonts, with which two lines of 9 point text fit a label 25 pixels high.
+    // Lines one em apart, as the layouts' fonts set them, so that two lines of 9 point text fit
+    // a label 25 pixels high; the baseline low enough for the tallest glyphs.
     const qreal lineHeight = em;
-    const qreal baseline = std::round(em * 5 / 6);
+    const qreal baseline = std::round(em * 0.88);
     QTextOption option(alignment_);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     qreal y = 0;

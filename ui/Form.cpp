@@ -23,9 +23,10 @@ int loadedForms = 0;
 std::function<void()> lastWindowHook;
 
 // Frame sizes in pixels as the window manager last reported them for any framed window shown
-// so far (a message box or another window of the program); until the first one, a typical
-// frame.
+// so far (a message box or another window of the program); before the first one, as the window
+// manager estimates it, or a typical frame.
 QMargins decoratedFrame{1, 24, 1, 1};
+bool frameLearnt = false;
 
 // Learns the frame whenever a framed top-level window is drawn.
 class FrameWatcher final : public QObject {
@@ -38,6 +39,7 @@ class FrameWatcher final : public QObject {
         const QMargins reported = window->frameMargins();
         if (!reported.isNull()) {
           decoratedFrame = reported;
+          frameLearnt = true;
         }
       }
     }
@@ -55,6 +57,13 @@ QMargins FrameOf(BorderStyle border, const QWidget* widget) {
     const QMargins reported = widget->windowHandle()->frameMargins();
     if (!reported.isNull()) {
       decoratedFrame = reported;
+      frameLearnt = true;
+    }
+  } else if (!frameLearnt) {
+    // No framed window has been on screen yet: ask the window manager, once.
+    frameLearnt = true;
+    if (const QMargins estimated = detail::EstimateFrame(); !estimated.isNull()) {
+      decoratedFrame = estimated;
     }
   }
   return decoratedFrame;

@@ -1,11 +1,15 @@
 #include "ui/WindowFrame.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QThread>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #ifdef POTEPERIA_X11
 #include <xcb/xcb.h>
@@ -38,16 +42,93 @@ xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
   return atom;
 }
 
+// The 32-bit values of a window property, or none.
+std::vector<std::uint32_t> Property(xcb_connection_t* connection, xcb_window_t window,
+                                    xcb_atom_t property, xcb_atom_t type) {
+  const xcb_get_property_cookie_t cookie =
+      xcb_get_property(connection, 0, window, property, type, 0, 1024);
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+  std::vector<std::uint32_t> values;
+  if (reply != nullptr && reply->format == 32) {
+    const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+    values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+  }
+  std::free(reply);
+  return values;
+}
+
+xcb_connection_t* X11Connection() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr) {
+    return nullptr;
+  }
+  return x11->connection();
+}
+
 }  // namespace
+
+QMargins EstimateFrame() {
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr) {
+    return {};
+  }
+  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+  const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+  const std::vector<std::uint32_t> supported =
+      Property(connection, screen->root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+  if (std::find(supported.begin(), supported.end(), request) == supported.end()) {
+    return {};
+  }
+  // An unmapped window of our own, whose frame the window manager is asked to estimate.
+  const xcb_window_t probe = xcb_generate_id(connection);
+  xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 100, 100, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+  // Of fixed size, as every window of the programs: resizable ones get wider frames.
+  constexpr std::uint32_t kMinSize = 16;
+  constexpr std::uint32_t kMaxSize = 32;
+  std::array<std::uint32_t, 18> sizeHints{};
+  sizeHints[0] = kMinSize | kMaxSize;
+  sizeHints[5] = sizeHints[7] = 100;  // minimum and maximum width
+  sizeHints[6] = sizeHints[8] = 100;  // minimum and maximum height
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, probe, XCB_ATOM_WM_NORMAL_HINTS,
+                      XCB_ATOM_WM_SIZE_HINTS, 32, static_cast<std::uint32_t>(sizeHints.size()),
+                      sizeHints.data());
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = probe;
+  message.type = request;
+  xcb_send_event(connection, 0, screen->root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection);
+  // The answer is a property on the probe; the toolkit reads the connection's events, so look
+  // for the property itself, a few times, for at most a fifth of a second, once per program.
+  QMargins frame;
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 200) {
+    const std::vector<std::uint32_t> values =
+        Property(connection, probe, extents, XCB_ATOM_CARDINAL);
+    if (values.size() == 4) {
+      frame = QMargins(static_cast<int>(values[0]), static_cast<int>(values[2]),
+                       static_cast<int>(values[1]), static_cast<int>(values[3]));
+      break;
+    }
+    QThread::msleep(2);
+  }
+  xcb_destroy_window(connection, probe);
+  xcb_flush(connection);
+  return frame;
+}
 
 void DescribeToWindowManager(QWidget* window, bool framed, bool close, bool minimise, bool maximise,
                              bool inTaskbar) {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr ||
-      x11->connection() == nullptr) {
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr) {
     return;
   }
-  xcb_connection_t* connection = x11->connection();
   const auto id = static_cast<xcb_window_t>(window->winId());
   if (framed) {
     if (const xcb_atom_t hintsAtom = Atom(connection, "_MOTIF_WM_HINTS");
@@ -79,6 +160,10 @@ namespace ui::detail {
 
 // Other platforms' window managers take all of this from the toolkit's window flags.
 void DescribeToWindowManager(QWidget*, bool, bool, bool, bool, bool) {}
+
+QMargins EstimateFrame() {
+  return {};
+}
 
 }  // namespace ui::detail
 #endif

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMargins>
+
 class QWidget;
 
 namespace ui::detail {
@@ -10,5 +12,9 @@ namespace ui::detail {
 // without becoming a tool window. Call before the window is first shown.
 void DescribeToWindowManager(QWidget* window, bool framed, bool close, bool minimise, bool maximise,
                              bool inTaskbar);
+
+// The frame the window manager will put around a framed window, asked before any window is on
+// screen (null when the window manager cannot tell).
+QMargins EstimateFrame();
 
 }  // namespace ui::detail

@@ -32,9 +32,9 @@ start_album
 album=$(wait_window "^Poteperia Album Mode\$")
 note "album window $album"
 expect_client_size "$album" 345 301
-# The album is the first window of its program: its frame is not known before it is shown, so
-# its centring starts from a typical frame (within a few pixels of this window manager's).
-expect_centred "$album" 3
+# The album is the first window of its program: it centres itself by the frame the window
+# manager says it will give it.
+expect_centred "$album"
 expect_close_box "$album" yes
 sleep 0.3
 window_shot "$album" idle

@@ -6,16 +6,6 @@
 source "$(dirname "$0")/desktop.sh" "$@"
 source "$(dirname "$0")/ending_steps.sh"
 
-# A stand-in album that records where it ran and stays a while after the game has ended.
-album_log="$out/album.log"
-cat >"$work/ppAlbum" <<SCRIPT
-#!/bin/sh
-echo "ran in \$(pwd) pid \$\$ parent \$PPID" >"$album_log"
-sleep 3
-echo "still running" >>"$album_log"
-SCRIPT
-chmod +x "$work/ppAlbum"
-
 start_desktop
 start_game
 answer_briefing
@@ -50,12 +40,19 @@ shot album-question
 press "$question" y
 expect_exit 5 0
 
-for _ in $(seq 50); do [ -s "$album_log" ] && break; sleep 0.1; done
-[ -s "$album_log" ] || fail "the album did not start"
-read -r _ _ folder _ album_pid _ parent <"$album_log"
+# The album starts as a process of its own, in the game's folder, and outlives the game.
+album=$(wait_window "^Poteperia Album Mode\$" 10)
+album_pid=$(xdotool getwindowpid "$album")
 pids+=("$album_pid")
-[ "$folder" = "$(cd "$work" && pwd)" ] || fail "the album ran in $folder, not the game's folder"
+[ "$(readlink "/proc/$album_pid/cwd")" = "$(cd "$work" && pwd)" ] ||
+  fail "the album runs in $(readlink "/proc/$album_pid/cwd"), not the game's folder"
+[ "$(readlink "/proc/$album_pid/exe")" = "$(cd "$work" && pwd)/ppAlbum" ] ||
+  fail "the album is $(readlink "/proc/$album_pid/exe")"
+parent=$(awk '{print $4}' "/proc/$album_pid/stat")
 [ "$parent" != "$game_pid" ] || fail "the album is the game's child"
-for _ in $(seq 50); do grep -q "still running" "$album_log" && break; sleep 0.1; done
-grep -q "still running" "$album_log" || fail "the album did not outlive the game"
+expect_centred "$album"
+shot album-started
+press "$album" alt+F4
+for _ in $(seq 50); do kill -0 "$album_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$album_pid" 2>/dev/null && fail "the album did not end when closed"
 note "confession, staff roll and album hand-off done; the game ended with status 0"

@@ -4,6 +4,7 @@
 
 #include <QFontInfo>
 #include <QWidget>
+#include <cstdio>
 #include <string>
 
 #include "ui/Form.h"
@@ -11,15 +12,19 @@
 namespace {
 
 TEST(Layouts, EveryTextFitsItsControl) {
-  ASSERT_FALSE(ui::FormSlot::All().empty());
+  std::string checked;
   for (ui::FormSlot* slot : ui::FormSlot::All()) {
     const std::unique_ptr<ui::Form> form = slot->CreateUnloaded();
+    checked += " " + form->Name();
     std::string clipped;
     for (const std::string& name : form->ClippedTexts()) {
       clipped += " " + name;
     }
     EXPECT_EQ(clipped, "") << form->Name() << " clips the text of";
   }
+  std::printf("windows checked:%s\n", checked.c_str());
+  // The phone window, whose long sentence once lost its last words, is among them.
+  EXPECT_NE(checked.find(" Form4"), std::string::npos) << checked;
 }
 
 TEST(Layouts, WindowsDrawInTheFontsMadeWithTheLayoutFontsWidths) {

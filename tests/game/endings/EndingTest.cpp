@@ -60,6 +60,7 @@ TEST_F(Endings, TheHighestDegreeConfessesAndTenOrBelowIsTheGag) {
               "Form2/Image2_" + std::to_string(c.portrait) + ".png")
         << label;
     EXPECT_EQ(window.Label1.Caption(), c.text) << label;
+    EXPECT_EQ(window.ClippedTexts(), std::vector<std::string>{}) << label;
     forms::Form2.Unload();
     ui::DoEvents();
   }

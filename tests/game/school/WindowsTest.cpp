@@ -76,6 +76,13 @@ TEST_F(SchoolWindows, EventsPrintTheirLinesAndChangeTheDegree) {
   }
 }
 
+TEST_F(SchoolWindows, EveryEventsMessageFitsTheMessageWindow) {
+  for (std::int16_t event = 0; event <= 25; ++event) {
+    school::RunEvent(event);
+    EXPECT_EQ(forms::Form3->ClippedTexts(), std::vector<std::string>{}) << "event " << event;
+  }
+}
+
 TEST_F(SchoolWindows, NumbersOutsideTheTableTellNothing) {
   school::RunEvent(0);
   const auto before = forms::Form3->PrintedLines();
@@ -178,6 +185,7 @@ TEST_F(SchoolWindows, PhoneShowsTheThreeHeroinesLevels) {
   EXPECT_EQ(phone.Label1[0].Caption(), "螺子野　沙希");
   EXPECT_EQ(phone.Label1[1].Caption(), "湯出田　タ子");
   EXPECT_EQ(phone.Label1[2].Caption(), "板角　ゆかり");
+  EXPECT_EQ(phone.ClippedTexts(), std::vector<std::string>{}) << "the names and 女子雄's sentence";
   const int expected[] = {1, 0, 3};
   for (int row = 0; row < 3; ++row) {
     EXPECT_EQ(phone.Image2[row].Picture().Source(),
