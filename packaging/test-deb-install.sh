@@ -13,7 +13,7 @@ rm -rf "$out"
 mkdir -p "$out/shots"
 
 bash scripts/setup deb
-for p in debootstrap desktop-file-utils; do
+for p in debootstrap desktop-file-utils appstream; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$p"
 done
@@ -23,6 +23,8 @@ deb=$(ls build/deb/poteperia_*.deb | head -n 1)
 echo "-- package: $deb"
 dpkg-deb --field "$deb" Package Version Depends
 dpkg-deb --contents "$deb" | awk '{print $6}' >"$out/contents.txt"
+desktop-file-validate build/deb/packaging/poteperia.desktop build/deb/packaging/ppalbum.desktop
+appstreamcli validate --no-net build/deb/packaging/net.poteperia.Poteperia.metainfo.xml
 
 tree="$out/debian12"
 if [ -n "${1:-}" ]; then
@@ -60,7 +62,6 @@ export DISPLAY=:77
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/tmp/openbox.log 2>&1 &
 sleep 1
-desktop-file-validate /usr/share/applications/poteperia.desktop
 gio launch /usr/share/applications/poteperia.desktop
 for _ in $(seq 200); do
   id=$(xdotool search --onlyvisible --class poteperia 2>/dev/null | head -n 1 || true)
@@ -68,7 +69,7 @@ for _ in $(seq 200); do
   sleep 0.1
 done
 [ -n "$id" ] || { echo "FAIL: no window of the game appeared" >&2; exit 1; }
-pid=$(pgrep -x poteperia)
+pid=$(xdotool getwindowpid "$id")
 echo "-- the game runs (pid $pid) in $(readlink /proc/$pid/cwd), window: $(xdotool getwindowname "$id")"
 sleep 1
 import -window root /tmp/started.png
