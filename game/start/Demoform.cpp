@@ -54,7 +54,7 @@ constexpr std::array<Stroke, 19> kStrokes = {{
     {14, 3300, 330, 3180, 640, kMagenta},
     {15, 3180, 640, 2900, 900, kMagenta},
     {16, 880, 1010, 2000, 990, kMagenta},
-    {17, 2000, 990, 2900, 930, kMagenta},
+    {17, 2000, 990, 2780, 950, kMagenta},
     // the sparkle
     {18, 3380, 250, 3380, 410, kYellow},
     {19, 3300, 330, 3460, 330, kYellow},
