@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
+#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -134,7 +135,9 @@ Application::Application(int& argc, char** argv, std::string_view title, std::st
     : app_(MakeApplication(argc, argv)) {
   QApplication::setApplicationName(detail::ToQString(iconName));
   ConfigureToolkit(title);
-  SetWindowIcon(iconName);
+  // Decoding the icons costs a few milliseconds that would otherwise come before the first
+  // window; the windows that show them come later and get them once the event loop runs.
+  QTimer::singleShot(0, app_.get(), [name = std::string(iconName)] { SetWindowIcon(name); });
 }
 
 Application::~Application() {

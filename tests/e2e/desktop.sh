@@ -64,9 +64,11 @@ start_desktop() {
     fail "the window manager did not start"
 }
 
-# Starts poteperia from its folder, as a double-click would.
+# Starts poteperia (or the program $1 of the game folder) from its folder, as a double-click
+# would.
 start_game() {
-  (cd "$work" && exec ./poteperia) >"$out/game.log" 2>&1 &
+  local program=${1:-poteperia}
+  (cd "$work" && exec "./$program") >"$out/game.log" 2>&1 &
   game_pid=$!
   pids+=("$game_pid")
 }
@@ -169,6 +171,17 @@ expect_exit() {
   status=0
   wait "$game_pid" || status=$?
   [ "$status" = "$2" ] || fail "the game ended with status $status, expected $2"
+}
+
+# The title of the title window at the end of the opening.
+title_window="^左クリックでスタート、右クリックで…\$"
+
+# Lets the logo and the opening play, then left-clicks the title window to start the game.
+pass_opening() {
+  local title
+  title=$(wait_window "$title_window" 60)
+  click "$title" 150 110
+  wait_gone "$title_window"
 }
 
 # Answers the four briefing boxes with Enter, checking their titles in order.

@@ -6,6 +6,7 @@ source "$(dirname "$0")/desktop.sh" "$@"
 rm "$work/EVE13.BMP"
 start_desktop
 start_game
+pass_opening
 answer_briefing
 
 box=$(wait_window "^ぽてぺりあ\$")

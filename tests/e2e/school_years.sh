@@ -5,6 +5,7 @@ source "$(dirname "$0")/desktop.sh" "$@"
 
 start_desktop
 start_game
+pass_opening
 answer_briefing
 
 main=$(wait_window "^ぽてぺりあ　メイン画面\$")
