@@ -8,6 +8,7 @@ source "$(dirname "$0")/ending_steps.sh"
 
 start_desktop
 start_game
+pass_opening
 answer_briefing
 stop_time_often 45
 answer_graduation

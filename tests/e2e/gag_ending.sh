@@ -10,6 +10,7 @@ chmod +x "$work/ppAlbum"
 
 start_desktop
 start_game
+pass_opening
 answer_briefing
 answer_graduation
 confession=$(sit_through_scroll)
