@@ -1,6 +1,7 @@
 #include "ui/Process.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <cstdio>
 #include <cstdlib>
@@ -26,13 +27,10 @@ Processes& Processes::Real() {
   return processes;
 }
 
-void StartProgram(std::string_view windowsName) {
-  const std::string path = FindProgram(windowsName);
-  if (path.empty()) {
-    Fail("プログラムが見つかりません", ExecutableName(windowsName));
-  }
+void StartProgram(const std::string& path) {
   if (!ProcessSeam::Get().Start(path)) {
-    Fail("プログラムを起動できません", ExecutableName(windowsName));
+    Fail("プログラムを起動できません",
+         detail::ToStdString(QFileInfo(detail::ToQString(path)).fileName()));
   }
 }
 

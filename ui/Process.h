@@ -19,9 +19,9 @@ class Processes {
 
 using ProcessSeam = Seam<Processes>;
 
-// Starts the program that the game names by its Windows file name ("ppAlbum.exe"), looked up
-// in the current folder only. A failure is reported by Fail.
-void StartProgram(std::string_view windowsName);
+// Starts the program at `path`, as FindProgram found it. A program that cannot be started is
+// reported by Fail, by its file name.
+void StartProgram(const std::string& path);
 
 // Ends the program at once, from anywhere: inside a handler, a message box or a nested wait.
 [[noreturn]] void End(int status = 0);

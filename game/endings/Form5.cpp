@@ -88,9 +88,7 @@ void OfferAlbum() {
   const std::string album = ui::FindProgram(kAlbum);
   if (!album.empty() && ui::MsgBox("アルバムを見ますか？", ui::MsgButtons::YesNo,
                                    ui::MsgIcon::Question, "凝るねー") == ui::Answer::Yes) {
-    if (!ui::ProcessSeam::Get().Start(album)) {
-      ui::Fail("プログラムを起動できません", ui::ExecutableName(kAlbum));
-    }
+    ui::StartProgram(album);
   }
   ui::End(0);
 }

@@ -215,18 +215,22 @@ TEST_F(Programs, StartsTheProgramByFullPathFromTheCurrentFolder) {
   EXPECT_EQ(ui::FindProgram("ppalbum.exe"), ui::CurrentFolder() + "/ppAlbum");
   testing_support::FakeProcesses processes;
   ui::ProcessSeam::Scoped use(processes);
-  ui::StartProgram("ppAlbum.exe");
+  ui::StartProgram(ui::FindProgram("ppalbum.exe"));
   EXPECT_EQ(processes.started, std::vector<std::string>{ui::CurrentFolder() + "/ppAlbum"});
 }
 
-TEST_F(Programs, MissingProgramIsReportedAndEndsWithStatusOne) {
+TEST_F(Programs, AProgramThatCannotBeStartedIsReportedAndEndsWithStatusOne) {
+  const std::string folder = ui::CurrentFolder();
   EXPECT_EXIT(
       {
         testing_support::FakeMessageBoxes boxes;
         ui::MessageBoxSeam::Scoped use(boxes);
-        ui::StartProgram("ppAlbum.exe");
+        testing_support::FakeProcesses processes;
+        processes.succeed = false;
+        ui::ProcessSeam::Scoped useProcesses(processes);
+        ui::StartProgram(folder + "/ppAlbum");
       },
-      ::testing::ExitedWithCode(1), "ppAlbum");
+      ::testing::ExitedWithCode(1), "ppAlbum.*" + folder);
 }
 
 TEST(End, EndsAtOnceWithTheStatusGiven) {

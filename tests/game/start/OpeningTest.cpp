@@ -211,6 +211,16 @@ TEST(OpeningSong, SongLinesBeginWithTheNoteAndFitTheStrip) {
     EXPECT_LE(text.toUcs4().size(), 21) << line;
   }
   EXPECT_TRUE(QString::fromUtf8(start::kVerseLine1[2].data()).endsWith(u'…'));
+
+  // Every caption, drawn in the strip's font, fits the strip.
+  lines.push_back(start::kLeadIn);
+  lines.push_back(start::kVerseLine2[2]);
+  for (std::string_view line : lines) {
+    start::ShowCaption(line);
+    EXPECT_EQ(forms::ppdemo3->ClippedTexts(), std::vector<std::string>{}) << line;
+  }
+  forms::ppdemo3.Unload();
+  ui::DoEvents();
 }
 
 }  // namespace
