@@ -92,8 +92,7 @@ Form1::Form1()
 }
 
 void Form1::Load() {
-  SetLeft((ui::ScreenWidth() - Width()) / 2);
-  SetTop((ui::ScreenHeight() - Height()) / 2);
+  CentreOnScreen();
   // The sign that the album sits in the game's folder.
   if (!ui::FileExists("EVE23.BMP")) {
     ui::MsgBox("このプログラムは「ぽてぺりあ」と同じフォルダに入れて使用してください。",

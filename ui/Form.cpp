@@ -400,6 +400,10 @@ void Form::Move(int left, int top) {
   ApplyPosition();
 }
 
+void Form::CentreOnScreen() {
+  Move((ScreenWidth() - Width()) / 2, (ScreenHeight() - Height()) / 2);
+}
+
 void Form::ApplyPosition() {
   // A top-level widget's position is that of its frame, as the window's Left and Top are.
   widget_->move(TwipsToPixels(left_), TwipsToPixels(top_));

@@ -72,6 +72,9 @@ class Form : public Disposable {
   void SetLeft(int left);
   void SetTop(int top);
   void Move(int left, int top);
+  // Places the window in the middle of the screen by its outer size, as most windows do when
+  // they load.
+  void CentreOnScreen();
   // The client area in twips.
   int ScaleWidth() const { return clientWidth_; }
   int ScaleHeight() const { return clientHeight_; }

@@ -60,8 +60,7 @@ Form2::Form2()
 }
 
 void Form2::Load() {
-  SetLeft((ui::ScreenWidth() - Width()) / 2);
-  SetTop((ui::ScreenHeight() - Height()) / 2);
+  CentreOnScreen();
 }
 
 void Form2::Click() {

@@ -62,8 +62,7 @@ void Form5::Load() {
   if (school::CurrentEvent < 0) {
     ui::End(0);
   }
-  SetLeft((ui::ScreenWidth() - Width()) / 2);
-  SetTop((ui::ScreenHeight() - Height()) / 2);
+  CentreOnScreen();
   Label1.SetCaption(CreditText());
   RollPictures = RollOrder(school::CurrentEvent);
   Timer1.SetInterval(100);

@@ -35,8 +35,7 @@ ending1::ending1() : ui::Form(kLayout), Timer1(TimerNamed("Timer1")), Image1(Ima
 void ending1::Load() {
   Image1.SetTop(-3400);
   ScrollTicks = 0;
-  SetLeft((ui::ScreenWidth() - Width()) / 2);
-  SetTop((ui::ScreenHeight() - Height()) / 2);
+  CentreOnScreen();
 }
 
 void ending1::Timer1Tick() {

@@ -63,8 +63,7 @@ Form1::Form1()
 }
 
 void Form1::Load() {
-  SetLeft((ui::ScreenWidth() - Width()) / 2);
-  SetTop((ui::ScreenHeight() - Height()) / 2);
+  CentreOnScreen();
 }
 
 }  // namespace school

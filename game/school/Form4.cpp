@@ -98,8 +98,7 @@ Form4::Form4()
 }
 
 void Form4::Load() {
-  SetLeft((ui::ScreenWidth() - Width()) / 2);
-  SetTop((ui::ScreenHeight() - Height()) / 2);
+  CentreOnScreen();
   Label1[0].SetCaption(kNejinoName);
   Label1[1].SetCaption(kTakoName);
   Label1[2].SetCaption(kYukariName);

@@ -49,8 +49,7 @@ ppdemo2::ppdemo2()
 }
 
 void ppdemo2::Load() {
-  SetLeft((ui::ScreenWidth() - Width()) / 2);
-  SetTop((ui::ScreenHeight() - Height()) / 2);
+  CentreOnScreen();
   Demo2Init();
 }
 
