@@ -78,7 +78,7 @@ if [ "$(id -u)" = 0 ] && ! setpriv --reuid=nobody --regid=nogroup --clear-groups
 else
   reset_folder
   spoil EVE13.BMP unreadable
-  runtime="$out/runtime"
+  runtime="$(cd "$out" && pwd)/runtime"
   mkdir -p "$runtime"
   as_user=()
   if [ "$(id -u)" = 0 ]; then
