@@ -19,9 +19,11 @@
 #include "tests/support/Fakes.h"
 #include "tests/support/FileFaults.h"
 #include "ui/Application.h"
+#include "ui/BmpCheck.h"
 #include "ui/Files.h"
 #include "ui/Process.h"
 #include "ui/Sound.h"
+#include "ui/WavCheck.h"
 
 namespace {
 
@@ -260,6 +262,21 @@ TEST_F(GameFiles, EverySoundSpoiledEveryWayGivesTheAlertOrSilence) {
           << sound.file << " " << testing_support::FaultName(fault);
       testing_support::Restore(name, good);
     }
+  }
+}
+
+// The checks that refuse spoiled files accept every file the game ships.
+TEST(ShippedFiles, PassTheChecksThatRefuseSpoiledOnes) {
+  const QDir folder(QStringLiteral(POTEPERIA_GAME_DIR));
+  const QStringList files = folder.entryList({"*.BMP", "*.bmp", "*.WAV", "*.wav"}, QDir::Files);
+  ASSERT_EQ(files.size(), 26 + 5 + 2) << folder.path().toStdString();
+  for (const QString& name : files) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    const QByteArray bytes = file.readAll();
+    const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const bool sound = name.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive);
+    EXPECT_EQ(sound ? ui::WavProblem(content) : ui::BmpProblem(content), "") << name.toStdString();
   }
 }
 
