@@ -4,6 +4,7 @@
 // program is not offered.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include "ui/Application.h"
 #include "ui/BmpCheck.h"
 #include "ui/Files.h"
+#include "ui/Picture.h"
 #include "ui/Process.h"
 #include "ui/Sound.h"
 #include "ui/WavCheck.h"
@@ -262,6 +264,44 @@ TEST_F(GameFiles, EverySoundSpoiledEveryWayGivesTheAlertOrSilence) {
           << sound.file << " " << testing_support::FaultName(fault);
       testing_support::Restore(name, good);
     }
+  }
+}
+
+// A picture of another format under the BMP name is decoded as what it is; one that declares a
+// size beyond reason is refused before anything is allocated, as a BMP would be.
+TEST_F(GameFiles, AnotherFormatDeclaringAHugeSizeIsRefusedToo) {
+  QImage small(16, 16, QImage::Format_RGB888);
+  small.fill(Qt::red);
+  for (const char* format : {"PNG", "JPEG"}) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(small.save(&buffer, format)) << format;
+    QByteArray huge = bytes;
+    if (std::string_view(format) == "PNG") {
+      // Width and height in the IHDR chunk, big-endian (the chunk's CRC no longer fits).
+      const char size[] = {0, 0, '\xea', '\x60'};
+      huge.replace(16, 4, size, 4).replace(20, 4, size, 4);
+    } else {
+      const int sof = huge.indexOf("\xff\xc0");
+      ASSERT_GT(sof, 0);
+      huge[sof + 5] = huge[sof + 7] = '\xea';
+      huge[sof + 6] = huge[sof + 8] = '\x60';
+    }
+    QFile file("EVE09.BMP");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(huge);
+    file.close();
+    EXPECT_EXIT(
+        {
+          testing_support::PrintingMessageBoxes boxes;
+          ui::MessageBoxSeam::Scoped use(boxes);
+          const ui::Picture picture = ui::LoadPicture("EVE09.BMP");
+          std::fprintf(stderr, "[loaded %dx%d]\n", picture.Width(), picture.Height());
+          ui::End(0);
+        },
+        ::testing::ExitedWithCode(1), "\\[box 4 [^]]*EVE09.BMP")
+        << format;
   }
 }
 
