@@ -54,7 +54,12 @@ std::string ExecutableName(std::string_view windowsName) {
 
 std::string FindProgram(std::string_view windowsName) {
   const std::string path = FindFile(ExecutableName(windowsName));
-  if (path.empty() || !QFileInfo(detail::ToQString(path)).isExecutable()) {
+  if (path.empty()) {
+    return {};
+  }
+  // An empty file is no program, whatever its permissions say.
+  const QFileInfo program(detail::ToQString(path));
+  if (!program.isExecutable() || program.size() == 0) {
     return {};
   }
   return path;

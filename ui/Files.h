@@ -19,8 +19,8 @@ bool FileExists(std::string_view name);
 // file name: "ppAlbum.exe" is "ppAlbum" here (and stays "ppAlbum.exe" on Windows).
 std::string ExecutableName(std::string_view windowsName);
 
-// Full path of that program in the current folder (only there), or empty when it is missing
-// or not executable.
+// Full path of that program in the current folder (only there), or empty when it is missing,
+// not executable or empty.
 std::string FindProgram(std::string_view windowsName);
 
 }  // namespace ui

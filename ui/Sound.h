@@ -19,6 +19,14 @@ class SoundPlayer {
 
 using SoundSeam = Seam<SoundPlayer>;
 
+// What the sound service does with a request: play the file, the desktop's alert sound in its
+// place, or nothing.
+enum class SoundAction { Play, Alert, Nothing };
+
+// Decides from the file in the current folder: one that is missing, unreadable or not a WAV
+// file whose chunks fit in it gives the alert, or nothing when `noDefaultSound`.
+SoundAction ChooseSoundAction(std::string_view file, bool noDefaultSound);
+
 inline void PlaySound(std::string_view file, bool noDefaultSound = false) {
   SoundSeam::Get().Play(file, noDefaultSound);
 }

@@ -28,6 +28,9 @@ extern std::int16_t Day;
 
 // The briefing, the event pictures read into the main window, then the school years.
 void StartGame();
+// Reads the 26 event pictures into the hidden holders of the loaded main window, in order; the
+// first that cannot be read ends the program with the error report.
+void LoadEventPictures();
 // The file of event n's picture: "EVE00.BMP" to "EVE25.BMP".
 std::string EventPictureFile(std::int16_t n);
 

@@ -21,6 +21,12 @@ std::string EventPictureFile(std::int16_t n) {
   return file;
 }
 
+void LoadEventPictures() {
+  for (std::int16_t n = 0; n <= 25; ++n) {
+    forms::Form1->Image1[n].SetPicture(ui::LoadPicture(EventPictureFile(n)));
+  }
+}
+
 void StartGame() {
   const std::string lineBreak(kLineBreak);
 
@@ -46,9 +52,7 @@ void StartGame() {
       ui::MsgButtons::Ok, ui::MsgIcon::Information, "Here we GO!");
 
   forms::Form1.Load();
-  for (std::int16_t n = 0; n <= 25; ++n) {
-    forms::Form1->Image1[n].SetPicture(ui::LoadPicture(EventPictureFile(n)));
-  }
+  LoadEventPictures();
 
   RunSchoolYears();
 }

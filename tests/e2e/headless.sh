@@ -6,7 +6,7 @@ out=$2
 rm -rf "$out"
 mkdir -p "$out"
 for program in poteperia ppAlbum; do
-  [ -x "$game_folder/$program" ] || continue
+  [ -x "$game_folder/$program" ] || { echo "FAIL: no $program in $game_folder" >&2; exit 1; }
   status=0
   (cd "$game_folder" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "./$program") \
     >"$out/$program.out" 2>"$out/$program.err" || status=$?

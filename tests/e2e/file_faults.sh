@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Spoiled files through the real programs, one representative row per kind of fault and per
+# group of files: a picture gives the error box naming it and the folder when it is read, then
+# status 1; a sound that cannot be played lets the game go on. No row may leave a crash or a
+# sanitizer report in the program's log.
+source "$(dirname "$0")/desktop.sh" "$@"
+
+pristine="$out/pristine"
+cp -r "$work" "$pristine"
+
+# Puts the game folder back as shipped.
+reset_folder() {
+  chmod -R u+rwX "$work"
+  rm -rf "$work"
+  cp -r "$pristine" "$work"
+}
+
+# Spoils file $1 of the game folder in way $2.
+spoil() {
+  local file="$work/$1" size
+  size=$(stat -c %s "$file")
+  case $2 in
+    missing) rm "$file" ;;
+    empty) : >"$file" ;;
+    header-cut) truncate -s 20 "$file" ;;
+    data-cut) truncate -s $((size / 2)) "$file" ;;
+    not-a-file) echo "This is a note, not a picture and not a sound." >"$file" ;;
+    folder) rm "$file" && mkdir "$file" ;;
+    huge) printf '\x60\xea\x00\x00\x60\xea\x00\x00' | dd of="$file" bs=1 seek=18 conv=notrunc status=none ;;
+    unreadable) chmod 000 "$file" ;;
+  esac
+}
+
+no_sanitizer_report() {
+  if grep -E "AddressSanitizer|LeakSanitizer|runtime error:|Segmentation|Aborted" "$out/game.log"; then
+    fail "$1: a crash or sanitizer report"
+  fi
+}
+
+# Answers the error box titled $1, which must name file $2 and the folder, and checks status 1.
+expect_error_box() {
+  local box
+  box=$(wait_window "^$1\$" 40)
+  shot "error-$3"
+  press "$box" Return
+  expect_exit 10 1
+  grep -q "$2 ($(cd "$work" && pwd))" "$out/game.log" ||
+    fail "$3: the report does not name $2 and the folder: $(cat "$out/game.log")"
+  no_sanitizer_report "$3"
+}
+
+rows=()
+row() { rows+=("$(printf '%-12s %-12s %-10s %s' "$1" "$2" "$3" "$4")"); note "$1 $2: $4"; }
+
+start_desktop
+
+# The game: the jingle is not a sound and the sound that cuts it off is a folder; Shift at the
+# logo asks for the cut. The game goes on through the logo, the opening and the briefing, and
+# the picture cut in its pixels ends it when the event pictures are read.
+reset_folder
+spoil PLDEMO.WAV not-a-file
+spoil Dummy.wav folder
+spoil EVE07.BMP data-cut
+start_game
+logo=$(wait_window "." 10)
+sleep 1
+press "$logo" shift
+pass_opening
+answer_briefing
+expect_error_box "ぽてぺりあ" EVE07.BMP game-eve07
+row game PLDEMO.WAV not-a-file "went on (alert in place of the jingle)"
+row game Dummy.wav folder "went on (silence)"
+row game EVE07.BMP data-cut "error box after the briefing, status 1"
+
+# The game as an unprivileged user, so that no read permission means what it says.
+if [ "$(id -u)" = 0 ] && ! setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null; then
+  note "SKIPPED the unreadable row: cannot run as an unprivileged user here"
+else
+  reset_folder
+  spoil EVE13.BMP unreadable
+  runtime="$(cd "$out" && pwd)/runtime"
+  mkdir -p "$runtime"
+  as_user=()
+  if [ "$(id -u)" = 0 ]; then
+    chown nobody "$runtime"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
+  chmod 700 "$runtime"
+  (cd "$work" && exec env XDG_RUNTIME_DIR="$runtime" HOME=/nonexistent "${as_user[@]}" ./poteperia) \
+    >"$out/game.log" 2>&1 &
+  game_pid=$!
+  pids+=("$game_pid")
+  pass_opening
+  answer_briefing
+  expect_error_box "ぽてぺりあ" EVE13.BMP game-eve13
+  row game EVE13.BMP unreadable "error box after the briefing, status 1"
+fi
+
+# The album: each heroine's button reads her pictures; the spoiled one ends it when read.
+album_row() {
+  local file=$1 kind=$2 button_x=$3 album
+  reset_folder
+  spoil "$file" "$kind"
+  start_game ppAlbum
+  album=$(wait_window "^Poteperia Album Mode\$")
+  click "$album" "$button_x" 280
+  expect_error_box "ぽてぺんアルバム" "$file" "album-$file"
+  row album "$file" "$kind" "error box when its button read it, status 1"
+}
+album_row EVE00.BMP folder 48
+album_row EVE01.BMP empty 128
+album_row EVE02.BMP header-cut 215
+album_row EVE03.BMP huge 300
+album_row EVE04.BMP not-a-file 300
+album_row EVE05.BMP missing 48
+
+echo
+echo "program      file         fault      what happened"
+printf '%s\n' "${rows[@]}"

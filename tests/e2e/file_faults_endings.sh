@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Spoiled files that only the end of a game reads: a staff-roll picture gives the error box
+# when its tick reads it, then status 1; an album program that is no program (here an empty
+# file with execute permission) is not offered, and the game ends with status 0.
+source "$(dirname "$0")/desktop.sh" "$@"
+source "$(dirname "$0")/ending_steps.sh"
+
+pristine="$out/pristine"
+cp -r "$work" "$pristine"
+
+no_sanitizer_report() {
+  if grep -E "AddressSanitizer|LeakSanitizer|runtime error:|Segmentation|Aborted" "$out/game.log"; then
+    fail "$1: a crash or sanitizer report"
+  fi
+}
+
+# Plays from the start to the click on a real confession.
+play_to_the_staff_roll() {
+  rm -rf "$work"
+  cp -r "$pristine" "$work"
+  "$@"
+  start_game
+  pass_opening
+  answer_briefing
+  stop_time_often 45
+  answer_graduation
+  confession=$(sit_through_scroll)
+  click "$confession" 120 60
+}
+
+start_desktop
+
+# The first staff-roll picture, read on the roll's first tick, ends in its headers.
+play_to_the_staff_roll truncate -s 20 "$work/end0.bmp"
+box=$(wait_window "^ぽてぺりあ\$" 10)
+shot error-end0
+press "$box" Return
+expect_exit 10 1
+grep -q "end0.bmp ($(cd "$work" && pwd))" "$out/game.log" ||
+  fail "the report does not name end0.bmp and the folder: $(cat "$out/game.log")"
+no_sanitizer_report end0.bmp
+note "end0.bmp cut in its header: the error box at the staff roll, status 1"
+
+# An empty album program.
+empty_album() { : >"$work/ppAlbum" && chmod +x "$work/ppAlbum"; }
+play_to_the_staff_roll empty_album
+wait_window "^Ending\$" 5 >/dev/null
+wait_gone "^Ending\$" 30
+sleep 1
+xdotool search --onlyvisible --name "^凝るねー\$" >/dev/null 2>&1 && fail "the album was offered"
+expect_exit 5 0
+no_sanitizer_report ppAlbum
+note "ppAlbum empty: the staff roll, no question, status 0"

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The programs write nothing: a whole game to a real confession, its staff roll, the album it
+# starts and a heroine's sequence in the album, all in a read-only copy of the game folder, as
+# an unprivileged user whose home folder is read-only. Afterwards nothing in either folder has
+# changed.
+source "$(dirname "$0")/desktop.sh" "$@"
+source "$(dirname "$0")/ending_steps.sh"
+
+out_abs=$(cd "$out" && pwd)
+home="$out_abs/home"
+runtime="$out_abs/runtime"
+mkdir -p "$home" "$runtime"
+as_user=()
+if [ "$(id -u)" = 0 ]; then
+  # The super-user writes whatever the permissions say: the test would prove nothing.
+  setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null ||
+    fail "cannot run as an unprivileged user here"
+  chown nobody:nogroup "$home" "$runtime"
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+chmod 700 "$runtime"
+chmod -R a-w "$work"
+chmod 555 "$home"
+
+# Every entry with its kind, size, permissions, modification time and content.
+snapshot() {
+  (cd "$1" && find . -printf '%y %s %m %T@ %p\n' | sort &&
+    find . -type f -exec sha256sum {} + | sort -k 2)
+}
+snapshot "$work" >"$out/folder-before"
+snapshot "$home" >"$out/home-before"
+
+start_desktop
+(cd "$work" && exec env -i PATH="$PATH" DISPLAY="$DISPLAY" HOME="$home" \
+  XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 "${as_user[@]}" ./poteperia) >"$out/game.log" 2>&1 &
+game_pid=$!
+pids+=("$game_pid")
+
+pass_opening
+answer_briefing
+stop_time_often 45
+answer_graduation
+confession=$(sit_through_scroll)
+click "$confession" 120 60
+wait_window "^Ending\$" 5 >/dev/null
+question=$(wait_window "^凝るねー\$" 30)
+shot album-question
+press "$question" y
+expect_exit 5 0
+
+album=$(wait_window "^Poteperia Album Mode\$" 10)
+album_pid=$(xdotool getwindowpid "$album")
+pids+=("$album_pid")
+[ "$(stat -c %U "/proc/$album_pid")" = "$(stat -c %U "$runtime")" ] ||
+  fail "the album runs as $(stat -c %U "/proc/$album_pid")"
+sleep 0.5
+click "$album" 300 280
+# 謎野　恩菜: two pictures, then the buttons come back.
+sleep 8
+window_shot "$album" album-after-sequence
+press "$album" alt+F4
+for _ in $(seq 50); do kill -0 "$album_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$album_pid" 2>/dev/null && fail "the album did not end when closed"
+
+if grep -E "AddressSanitizer|LeakSanitizer|runtime error:" "$out/game.log"; then
+  fail "a sanitizer report"
+fi
+snapshot "$work" >"$out/folder-after"
+snapshot "$home" >"$out/home-after"
+diff "$out/folder-before" "$out/folder-after" || fail "the game folder changed"
+diff "$out/home-before" "$out/home-after" || fail "the home folder changed"
+chmod -R u+w "$work"
+note "a whole game and an album sequence in read-only folders; nothing changed"

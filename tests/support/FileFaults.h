@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <span>
+
+namespace testing_support {
+
+// The ways a file of the game folder can be spoiled.
+enum class FileFault {
+  Missing,
+  Empty,
+  HeaderCut,   // ends inside its headers
+  ContentCut,  // the headers are whole, the pixels or samples they declare are not
+  NotAFile,    // text in place of a picture or a sound
+  Folder,      // a folder with the file's name
+  HugeSize,    // the headers declare a size beyond reason (60000 x 60000 pixels)
+  Unreadable,  // no read permission
+};
+
+inline constexpr FileFault kAllFileFaults[] = {
+    FileFault::Missing,  FileFault::Empty,  FileFault::HeaderCut, FileFault::ContentCut,
+    FileFault::NotAFile, FileFault::Folder, FileFault::HugeSize,  FileFault::Unreadable,
+};
+
+const char* FaultName(FileFault fault);
+
+// Replaces `name` in the current folder, whose sound content is `good`, by its spoiled form.
+void Spoil(const QString& name, const QByteArray& good, FileFault fault);
+// Puts the sound content back.
+void Restore(const QString& name, const QByteArray& good);
+
+// For the unreadable case inside a death test's child: the super-user reads files whatever
+// their permissions, so the child goes on as the unprivileged user. Returns false when that
+// is impossible.
+bool RunAsUnprivilegedUser();
+
+// A short PCM sound file.
+QByteArray WavFile(int samples = 2205);
+
+}  // namespace testing_support
