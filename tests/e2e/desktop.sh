@@ -194,3 +194,22 @@ answer_briefing() {
     wait_gone "^$title\$"
   done
 }
+
+# Asks the window manager to close window $1 as its close box does (wm), or presses Alt+F4 in
+# it (key).
+ask_close() {
+  case $2 in
+    wm) wmctrl -i -c "$1" ;;
+    key) timeout 5 xdotool windowactivate --sync "$1" key alt+F4 2>/dev/null ||
+      xdotool key alt+F4 ;;
+    *) fail "ask_close: unknown way $2" ;;
+  esac
+}
+
+# Checks that no log in the output folder holds a sanitizer report or a toolkit abort.
+expect_no_sanitizer_report() {
+  local found
+  found=$(grep -l -E "ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: (Address|Undefined)|QFATAL|Segmentation fault" \
+    "$out"/*.log 2>/dev/null || true)
+  [ -z "$found" ] || fail "sanitizer or crash report in: $found"
+}
