@@ -13,6 +13,12 @@ record() { printf '%-28s %-4s %s\n' "$1" "$2" "$3" | tee -a "$table"; }
 
 now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
 
+# Pixels in which the date and the picture of two shots of the main window differ (not the
+# buttons, whose look follows the focus and the pointer).
+day_changed() {
+  compare -metric AE "$out/shots/$1.png[300x68+0+0]" "$out/shots/$2.png[300x68+0+0]" null: 2>&1 || true
+}
+
 alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended after closing $1"; }
 
 # Window $1 ($2 names it) stays on screen after each kind of close request, the game runs on.
@@ -102,7 +108,7 @@ window_shot "$main" running-before
 expect_refused "$main" "main window, running"
 expect_refused "$message" "message window, running"
 window_shot "$main" running-after
-[ "$(pixels_changed running-before running-after)" != 0 ] || fail "the days stopped running"
+[ "$(day_changed running-before running-after)" != 0 ] || fail "the days stopped running"
 
 # ...and with time stopped: the day stays.
 click "$main" 232 116
@@ -111,40 +117,44 @@ window_shot "$main" stopped-before
 expect_refused "$main" "main window, stopped"
 expect_refused "$message" "message window, stopped"
 window_shot "$main" stopped-after
-[ "$(pixels_changed stopped-before stopped-after)" = 0 ] || fail "a day passed while time was stopped"
+[ "$(day_changed stopped-before stopped-after)" = 0 ] || fail "a day passed while time was stopped"
 
-# The phone, opened with time stopped: requests to the windows behind it change nothing; its
-# own close box closes it.
+# The phone, opened with time stopped: the window manager's close of the main window behind it
+# changes nothing. Alt+F4 there goes to the active window, which is the phone (the window
+# manager hands the focus to a modal window): the phone closes, time stays stopped.
 click "$main" 232 84
 phone=$(wait_window "^女子雄と電話\$")
 sleep 0.3
-for how in wm key; do
-  ask_close "$main" "$how"
-  sleep 0.3
-  alive "the main window behind the phone"
-  xwininfo -id "$main" | grep -q IsViewable || fail "the main window went behind the phone"
-  xwininfo -id "$phone" | grep -q IsViewable || fail "the phone went on a close of the main window"
-  record "main window behind the phone" "$how" "nothing"
-done
-ask_close "$phone" wm
+ask_close "$main" wm
+sleep 0.4
+alive "the main window behind the phone"
+xwininfo -id "$main" | grep -q IsViewable || fail "the main window went behind the phone"
+xwininfo -id "$phone" | grep -q IsViewable || fail "the phone went on a close of the main window"
+record "main window behind the phone" wm "nothing"
+ask_close "$main" key
 wait_gone "^女子雄と電話\$" 3
-record "phone (Form4), time stopped" wm "closes; time stays stopped"
+xwininfo -id "$main" | grep -q IsViewable || fail "the main window went on Alt+F4 with the phone"
+alive "Alt+F4 with the phone open"
+record "phone (Form4), time stopped" key "Alt+F4 over the main window closes the phone"
 window_shot "$main" stopped-after-phone
-[ "$(pixels_changed stopped-before stopped-after-phone)" = 0 ] || fail "a day passed after the phone"
+[ "$(day_changed stopped-before stopped-after-phone)" = 0 ] || fail "a day passed after the phone"
 
-# With time running again, the phone closed by Alt+F4: the calendar goes on.
+# With time running again, the phone closed by its close box: the calendar goes on.
 click "$message" 484 68
 sleep 0.2
 click "$main" 232 84
 phone=$(wait_window "^女子雄と電話\$")
 sleep 0.3
 window_shot "$main" phone-open
-ask_close "$phone" key
+sleep 0.5
+window_shot "$main" phone-still
+[ "$(day_changed phone-open phone-still)" = 0 ] || fail "a day passed with the phone open"
+ask_close "$phone" wm
 wait_gone "^女子雄と電話\$" 3
 sleep 0.5
 window_shot "$main" phone-closed
-[ "$(pixels_changed phone-open phone-closed)" != 0 ] || fail "the calendar did not go on after the phone"
-record "phone (Form4), time running" key "closes; the calendar goes on"
+[ "$(day_changed phone-open phone-closed)" != 0 ] || fail "the calendar did not go on after the phone"
+record "phone (Form4), time running" wm "closes; the calendar goes on"
 
 stop_time_often 45
 
