@@ -40,8 +40,9 @@ int main(int argc, char** argv) {
   const xcb_atom_t protocols = Atom(connection, "WM_PROTOCOLS");
   const xcb_atom_t ping = Atom(connection, "_NET_WM_PING");
 
-  // The answer comes back to the root window as a client message.
-  const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  // The answer comes back to the root window as a client message, sent to those who listen for
+  // structure changes there (the toolkit) or redirect them (the window manager).
+  const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
 
   const uint32_t stamp = 0x5a5a0001u;
