@@ -6,7 +6,7 @@
 # answering the window manager's ping; no log may hold a sanitizer report.
 # Arguments: GAME_FOLDER OUTPUT_FOLDER WINDOW_PING_PROGRAM
 # Environment: MONKEY_SEED (replays a run's choices), MONKEY_GAME_SECONDS (150),
-# MONKEY_ALBUM_SECONDS (60), MONKEY_ACTIONS (most actions per phase, 1500).
+# MONKEY_ENDING_SECONDS (60), MONKEY_ALBUM_SECONDS (60), MONKEY_ACTIONS (most actions per phase, 1500).
 ping_program=$3
 source "$(dirname "$0")/desktop.sh" "$1" "$2"
 
@@ -121,14 +121,14 @@ act() {
   fi
 }
 
-# Plays with program $1 (restarted whenever everything has ended) for $2 seconds.
-phase() {
-  local program=$1 until=$((SECONDS + $2)) actions=0 restarts=0 list
-  echo "== phase $program: $2 s, at most $max_actions actions" >>"$out/actions.log"
-  start_program "$program"
+# Plays with the running programs for $2 seconds, starting program $1 whenever everything has
+# ended (with no $1, the phase ends with the programs).
+monkey_loop() {
+  local program=$1 until=$((SECONDS + $2)) actions=0 restarts=0 list pid
   while ((SECONDS < until && actions < max_actions)); do
     reap
     if ((${#programs[@]} == 0)); then
+      [ -n "$program" ] || break
       start_program "$program"
       restarts=$((restarts + 1))
       sleep 1
@@ -146,18 +146,36 @@ phase() {
   done
   reap
   expect_answering
-  note "$program: $actions actions, $restarts restarts"
-  local pid
+  note "${program:-ending}: $actions actions, $restarts restarts"
   for pid in "${programs[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${programs[@]}"; do
-    is_child "$pid" && { wait "$pid" 2>/dev/null || true; }
+    if is_child "$pid"; then wait "$pid" 2>/dev/null || true; fi
   done
   programs=()
+}
+
+phase() {
+  echo "== phase $1: $2 s, at most $max_actions actions" >>"$out/actions.log"
+  start_program "$1"
+  monkey_loop "$1" "$2"
 }
 
 start_desktop
 close_weight=8
 phase poteperia "${MONKEY_GAME_SECONDS:-150}"
+# The endings are rarely reached at random: a game played to graduation with a heroine's degree
+# above 10, then the monkey from the graduation question on (the scroll, the confession, the
+# staff roll, the album question and the album it may start).
+source "$(dirname "$0")/ending_steps.sh"
+echo "== phase ending: ${MONKEY_ENDING_SECONDS:-60} s" >>"$out/actions.log"
+start_program poteperia
+game_pid=${programs[0]}
+title=$(wait_window "$title_window" 60)
+click "$title" 150 110
+answer_briefing
+stop_time_often 45
+wait_window "^卒業式\$" 120 >/dev/null
+monkey_loop "" "${MONKEY_ENDING_SECONDS:-60}"
 close_weight=3
 phase ppAlbum "${MONKEY_ALBUM_SECONDS:-60}"
 expect_no_sanitizer_report
