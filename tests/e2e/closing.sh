@@ -82,8 +82,14 @@ strip=$(wait_window "^ppdemo3\$" 2)
 ask_close "$strip" wm
 wait_gone "^ppdemo3\$" 2
 alive "the strip"
-title=$(wait_window "$title_window" 15)
-record "caption strip (ppdemo3)" wm "closes; the opening reaches its title"
+record "caption strip (ppdemo3)" wm "closes; the opening goes on"
+turn=$(wait_window "^ppdemo2\$" 5)
+ask_close "$turn" wm
+closed=$(now_ms)
+title=$(wait_window "$title_window" 3)
+took=$(($(now_ms) - closed))
+((took < 1500)) || fail "the title came $took ms after the turning scene was closed"
+record "turning scene, replay" wm "closes; the title follows after $took ms"
 shot title-without-strip
 click "$title" 150 110
 wait_gone "$title_window"
@@ -156,7 +162,7 @@ window_shot "$main" phone-closed
 [ "$(day_changed phone-open phone-closed)" != 0 ] || fail "the calendar did not go on after the phone"
 record "phone (Form4), time running" wm "closes; the calendar goes on"
 
-stop_time_often 45
+stop_time_densely
 
 # The graduation question: a close counts as No, which asks the same question again.
 box=$(wait_window "^卒業式\$" 120)

@@ -173,7 +173,7 @@ game_pid=${programs[0]}
 title=$(wait_window "$title_window" 60)
 click "$title" 150 110
 answer_briefing
-stop_time_often 45
+stop_time_densely
 wait_window "^卒業式\$" 120 >/dev/null
 monkey_loop "" "${MONKEY_ENDING_SECONDS:-60}"
 close_weight=3
