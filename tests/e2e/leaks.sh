@@ -3,7 +3,7 @@
 # title each time) and, at the same time on the same screen, 10 album sequences in a row. The
 # resident memory of each program is read at every repetition; it must grow by less than 2 MB
 # between the first and the last. Each program is then closed, which ends it and runs the leak
-# checker; it must find nothing but what lsan.supp names. Too slow for the default test run
+# checker; it must find nothing but what tests/lsan.supp names. Too slow for the default test run
 # (about six minutes):
 #   bash tests/e2e/leaks.sh build/asan/poteperia-game build/asan/tests/e2e/leaks
 # Environment: LEAKS_REPLAYS (30), LEAKS_SEQUENCES (10).
@@ -15,7 +15,7 @@ limit_kb=2048
 # Leak checking on; freed memory reused at once, so that the sanitizer's quarantine does not
 # show up as growth.
 export ASAN_OPTIONS="detect_leaks=1:quarantine_size_mb=0:thread_local_quarantine_size_kb=0"
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp:print_suppressions=1"
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp:print_suppressions=1"
 
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
 now() { date +%s.%N; }

@@ -14,9 +14,9 @@ seed=${MONKEY_SEED:-$(((RANDOM << 15) | RANDOM))}
 echo "monkey seed $seed (replay: MONKEY_SEED=$seed)"
 RANDOM=$seed
 max_actions=${MONKEY_ACTIONS:-1500}
-# Leaks are checked too whenever a program ends by itself, beyond what lsan.supp names.
+# Leaks are checked too whenever a program ends by itself, beyond what tests/lsan.supp names.
 export ASAN_OPTIONS="detect_leaks=1"
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp"
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp"
 
 programs=()  # pids of the programs the monkey plays with
 children=()  # those started here, whose status can be read
