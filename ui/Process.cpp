@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "ui/Files.h"
 #include "ui/MessageBox.h"
 #include "ui/QtBridge.h"
@@ -37,6 +41,11 @@ void StartProgram(const std::string& path) {
 void End(int status) {
   std::fflush(stdout);
   std::fflush(stderr);
+#if defined(__SANITIZE_ADDRESS__)
+  // Ending at once skips the leak checker's own check at exit; it runs here instead, and does
+  // nothing unless leak detection is on.
+  __lsan_do_leak_check();
+#endif
   // At once: no window is asked, no destructor runs, as a program end from any handler must.
   std::_Exit(status);
 }

@@ -129,7 +129,14 @@ expect_centred() {
 
 # Presses a key in window $1.
 press() {
-  xdotool windowactivate --sync "$1" key "$2"
+  # Activation goes through the window manager; a busy one may need asking again.
+  local try
+  for try in $(seq 30); do
+    xdotool windowactivate "$1" 2>/dev/null || true
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && break
+    sleep 0.1
+  done
+  xdotool key "$2"
 }
 
 # Clicks at client position ($2, $3) of window $1.
@@ -193,4 +200,23 @@ answer_briefing() {
     press "$id" Return
     wait_gone "^$title\$"
   done
+}
+
+# Asks the window manager to close window $1 as its close box does (wm), or presses Alt+F4 in
+# it (key).
+ask_close() {
+  case $2 in
+    wm) wmctrl -i -c "$1" ;;
+    key) timeout 5 xdotool windowactivate --sync "$1" key alt+F4 2>/dev/null ||
+      xdotool key alt+F4 ;;
+    *) fail "ask_close: unknown way $2" ;;
+  esac
+}
+
+# Checks that no log in the output folder holds a sanitizer report or a toolkit abort.
+expect_no_sanitizer_report() {
+  local found
+  found=$(grep -l -E "ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: (Address|Undefined)|QFATAL|Segmentation fault" \
+    "$out"/*.log 2>/dev/null || true)
+  [ -z "$found" ] || fail "sanitizer or crash report in: $found"
 }

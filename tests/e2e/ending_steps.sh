@@ -85,3 +85,19 @@ check_confession() {
   xwininfo -id "$1" | grep -q IsViewable || fail "the confession window closed on Alt+F4"
   kill -0 "$game_pid" 2>/dev/null || fail "the game ended on Alt+F4"
 }
+
+# Stops time on as many days as possible until graduation day: time runs only for the moment
+# between letting it run on and the next stop, so a heroine's degree passes 10 even when the
+# machine is slow.
+stop_time_densely() {
+  local main message i=0
+  main=$(wait_window "^ぽてぺりあ　メイン画面\$")
+  message=$(wait_window "^メッセージ\$")
+  while ! xdotool search --onlyvisible --name "^卒業式\$" >/dev/null 2>&1; do
+    click "$main" 232 116 2>/dev/null || break
+    sleep 0.2
+    click "$message" 484 68 2>/dev/null || break
+    i=$((i + 1))
+  done
+  note "stopped time $i times"
+}

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The close requests that end a program at once, each in a short run of its own: the title
+# window of the game, and the album window idle, during its centre display, during a flight and
+# during a pause between two pictures. Each must end with status 0 within a second, show
+# nothing more, and leave no sanitizer report.
+source "$(dirname "$0")/desktop.sh" "$@"
+
+table="$out/table.txt"
+record() { printf '%-28s %-4s %s\n' "$1" "$2" "$3" | tee -a "$table"; }
+now() { date +%s.%N; }
+sleep_until() {
+  local left
+  left=$(echo "$1 - $(now)" | bc -l)
+  if (($(echo "$left > 0" | bc -l))); then sleep "$left"; fi
+}
+
+start_album() {
+  (cd "$work" && exec ./ppAlbum) >>"$out/album.log" 2>&1 &
+  game_pid=$!
+  pids+=("$game_pid")
+}
+
+# Ends with status 0 and its window leaves the screen; sets took to the milliseconds since $1.
+expect_ended() {
+  expect_exit 3 0
+  took=$(echo "($(now) - $1) * 1000 / 1" | bc)
+  ((took < 1000)) || fail "the program took $took ms to end"
+  if xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; then fail "/$2/ is still on screen"; fi
+}
+
+start_desktop
+
+# The title window, closed by the window manager: the end, and no briefing.
+start_game
+title=$(wait_window "$title_window" 60)
+sleep 0.3
+ask_close "$title" wm
+closed=$(now)
+expect_ended "$closed" "$title_window"
+xdotool search --onlyvisible --name "説明なのねん" >/dev/null 2>&1 && fail "the briefing came"
+record "title (ppdemo4)" wm "the game ends, status 0, after $took ms"
+
+album="^Poteperia Album Mode\$"
+
+# Idle.
+start_album
+window=$(wait_window "$album")
+sleep 0.5
+ask_close "$window" wm
+expect_ended "$(now)" "$album"
+record "album window, idle" wm "ends, status 0, after $took ms"
+
+# Presses come just after a whole second, so that the album's waits end on whole seconds:
+# the centre display until +2 s, the flight after it, the pause until +3 s.
+press_first_button() {
+  sleep_until "$(($(date +%s) + 1)).02"
+  click "$1" 48 280
+  pressed=$(date +%s)
+}
+
+# During the centre display.
+start_album
+window=$(wait_window "$album")
+press_first_button "$window"
+sleep_until "$pressed.9"
+shot album-centre
+ask_close "$window" key
+expect_ended "$(now)" "$album"
+record "album, centre display" key "ends, status 0, after $took ms"
+
+# During a flight.
+start_album
+window=$(wait_window "$album")
+press_first_button "$window"
+sleep_until "$((pressed + 2)).05"
+ask_close "$window" wm
+expect_ended "$(now)" "$album"
+record "album, flight" wm "ends, status 0, after $took ms"
+
+# During the pause after a landing: the picture has landed when two shots 0.1 s apart agree.
+start_album
+window=$(wait_window "$album")
+press_first_button "$window"
+sleep_until "$((pressed + 2)).3"
+paused=""
+while (($(echo "$(now) < $pressed + 2.85" | bc -l))); do
+  window_shot "$window" pause-1
+  sleep 0.1
+  window_shot "$window" pause-2
+  if [ "$(pixels_changed pause-1 pause-2)" = 0 ]; then
+    paused=yes
+    break
+  fi
+done
+[ -n "$paused" ] || fail "no pause seen after the first flight"
+ask_close "$window" key
+expect_ended "$(now)" "$album"
+record "album, pause" key "ends, status 0, after $took ms"
+
+expect_no_sanitizer_report
+cat "$table"
