@@ -31,8 +31,14 @@ snapshot "$work" >"$out/folder-before"
 snapshot "$home" >"$out/home-before"
 
 start_desktop
+# The sanitizers' settings go along (the leak checker's suppressions among them).
+sanitizers=()
+for v in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+  [ -n "${!v:-}" ] && sanitizers+=("$v=${!v}")
+done
 (cd "$work" && exec env -i PATH="$PATH" DISPLAY="$DISPLAY" HOME="$home" \
-  XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 "${as_user[@]}" ./poteperia) >"$out/game.log" 2>&1 &
+  XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 "${sanitizers[@]}" "${as_user[@]}" ./poteperia) \
+  >"$out/game.log" 2>&1 &
 game_pid=$!
 pids+=("$game_pid")
 
