@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -183,50 +184,15 @@ class TimingClock final : public ui::Clock {
 class Answers final : public ui::MessageBoxes {
  public:
   ui::Answer Show(const ui::MessageRequest& request) override {
-    if (request.title == "凝るねー") {
-      Figure("peak_rss_game_mb", PeakResidentMb());
+    if (request.title == "卒業式") {
+      // The player courted one heroine all along, so that a real ending and its staff roll
+      // follow, not the short gag ending.
+      school::PotepenDegree[1] = 20;
+    } else if (request.title == "凝るねー") {
       ui::End(0);
     }
     return request.buttons == ui::MsgButtons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
   }
-};
-
-// Times how long the named windows stay on screen, and drives the two waits on a click.
-class WindowTimes final : public QObject {
- public:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if ((event->type() != QEvent::Show && event->type() != QEvent::Hide) || !object->isWidgetType() ||
-        !static_cast<QWidget*>(object)->isWindow()) {
-      return false;
-    }
-    const std::string name = object->objectName().toStdString();
-    if (event->type() == QEvent::Show) {
-      shown_[name] = Steady::now();
-      if (name == "ppdemo4") {
-        MeasureWait("cpu_title_pct", [] { start::TitleChoice = 1; });
-      } else if (name == "Form2") {
-        MeasureWait("cpu_confession_pct", [] {
-          forms::Form2->Dispatch([] { forms::Form2->Click(); });
-        });
-      }
-    } else if (shown_.count(name) != 0) {
-      const double ms = Milliseconds(Steady::now() - shown_[name]);
-      shown_.erase(name);
-      if (name == "Demoform") {
-        Figure("logo_shown_ms", ms);
-      } else if (name == "ppdemo1") {
-        Figure("scene1_shown_ms", ms);
-      } else if (name == "ppdemo2") {
-        Figure("scene2_shown_ms", ms);
-      } else if (name == "Form5") {
-        Figure("staff_roll_tick200_ms", ms);
-      }
-    }
-    return false;
-  }
-
- private:
-  std::map<std::string, Steady::time_point> shown_;
 };
 
 // Loading the 26 event pictures beside reading the same bytes, alternating, median of 7.
@@ -258,6 +224,51 @@ void MeasurePictures() {
   Figure("pictures_load_vs_read", loads[3] / reads[3]);
 }
 
+// Times how long the named windows stay on screen, and drives the two waits on a click.
+class WindowTimes final : public QObject {
+ public:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if ((event->type() != QEvent::Show && event->type() != QEvent::Hide) || !object->isWidgetType() ||
+        !static_cast<QWidget*>(object)->isWindow()) {
+      return false;
+    }
+    const std::string name = object->objectName().toStdString();
+    if (event->type() == QEvent::Show) {
+      shown_[name] = Steady::now();
+      if (name == "ppdemo4") {
+        MeasureWait("cpu_title_pct", [] { start::TitleChoice = 1; });
+      } else if (name == "Form2") {
+        MeasureWait("cpu_confession_pct", [] {
+          forms::Form2->Dispatch([] { forms::Form2->Click(); });
+        });
+      }
+    } else if (shown_.count(name) != 0) {
+      const double ms = Milliseconds(Steady::now() - shown_[name]);
+      shown_.erase(name);
+      if (name == "Demoform") {
+        Figure("logo_shown_ms", ms);
+      } else if (name == "ppdemo1") {
+        Figure("scene1_shown_ms", ms);
+      } else if (name == "ppdemo2") {
+        Figure("scene2_shown_ms", ms);
+      } else if (name == "Form5") {
+        Figure("staff_roll_tick200_ms", ms);
+        // The whole game has been played: the album question is all that is left.
+        Figure("peak_rss_game_mb", PeakResidentMb());
+        if (const char* copy = std::getenv("BENCH_SMAPS")) {
+          // Where the memory is, mapping by mapping, for a closer look.
+          std::ofstream(copy) << std::ifstream("/proc/self/smaps").rdbuf();
+        }
+        MeasurePictures();
+      }
+    }
+    return false;
+  }
+
+ private:
+  std::map<std::string, Steady::time_point> shown_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -267,7 +278,6 @@ int main(int argc, char** argv) {
   }
   ui::Application application(argc, argv, "ぽてぺりあ", "poteperia");
   QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
-  MeasurePictures();
 
   TimingClock clock;
   ui::ClockSeam::Scoped useClock(clock);
