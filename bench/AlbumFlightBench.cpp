@@ -19,6 +19,7 @@
 #include "ui/Application.h"
 #include "ui/Events.h"
 #include "ui/Process.h"
+#include "ui/Sound.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: album_flight_bench GAME_FOLDER\n");
     return 2;
   }
+  ui::SetSoundModuleFolder(POTEPERIA_GAME_DIR);
   const bool heroines = argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("--heroines");
   return application.Run([heroines] {
     album::Form1& form = *album::forms::Form1;

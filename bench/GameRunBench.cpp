@@ -35,6 +35,7 @@
 #include "ui/MessageBox.h"
 #include "ui/Picture.h"
 #include "ui/Process.h"
+#include "ui/Sound.h"
 
 namespace {
 
@@ -228,8 +229,8 @@ void MeasurePictures() {
 class WindowTimes final : public QObject {
  public:
   bool eventFilter(QObject* object, QEvent* event) override {
-    if ((event->type() != QEvent::Show && event->type() != QEvent::Hide) || !object->isWidgetType() ||
-        !static_cast<QWidget*>(object)->isWindow()) {
+    if ((event->type() != QEvent::Show && event->type() != QEvent::Hide) ||
+        !object->isWidgetType() || !static_cast<QWidget*>(object)->isWindow()) {
       return false;
     }
     const std::string name = object->objectName().toStdString();
@@ -238,9 +239,8 @@ class WindowTimes final : public QObject {
       if (name == "ppdemo4") {
         MeasureWait("cpu_title_pct", [] { start::TitleChoice = 1; });
       } else if (name == "Form2") {
-        MeasureWait("cpu_confession_pct", [] {
-          forms::Form2->Dispatch([] { forms::Form2->Click(); });
-        });
+        MeasureWait("cpu_confession_pct",
+                    [] { forms::Form2->Dispatch([] { forms::Form2->Click(); }); });
       }
     } else if (shown_.count(name) != 0) {
       const double ms = Milliseconds(Steady::now() - shown_[name]);
@@ -278,6 +278,7 @@ int main(int argc, char** argv) {
   }
   ui::Application application(argc, argv, "ぽてぺりあ", "poteperia");
   QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
+  ui::SetSoundModuleFolder(POTEPERIA_GAME_DIR);
 
   TimingClock clock;
   ui::ClockSeam::Scoped useClock(clock);
