@@ -20,7 +20,7 @@ Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 wm=""
 results=$(mktemp)
-trap 'kill $wm $xvfb 2>/dev/null || true; rm -f "$results"' EXIT
+trap 'kill $probed $wm $xvfb 2>/dev/null || true; rm -f "$results" "$results.pid"' EXIT
 export DISPLAY=":$n"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
@@ -33,25 +33,28 @@ done
 round=0
 record() { echo "$round $1 $2" >>"$results"; }
 
-# Starts a program through the probe in the game folder, waiting for a window titled $1; prints
-# the milliseconds to its window on screen and leaves the process id in $probed.
-probed=""
+# Starts a program through the probe in the game folder, waiting (at most 30 s) for a window
+# titled $1; leaves the milliseconds to its window on screen in $probed_ms and the process id
+# in $probed.
+probed="" probed_ms=""
 probe() {
-  local title=$1 ms
+  local title=$1
   shift
-  ms=$(cd "$game" && "$build/bench/startup_probe" "$title" "$@" 2>"$results.pid")
+  probed_ms=$(cd "$game" && timeout 30 "$build/bench/startup_probe" "$title" "$@" 2>"$results.pid" ||
+    true)
   probed=$(head -n 1 "$results.pid")
-  echo "$ms"
 }
 end_probed() {
   kill "$probed" 2>/dev/null || true
   while kill -0 "$probed" 2>/dev/null; do sleep 0.05; done
 }
+# Records the start-up of a program as figure $1.
 startup() {
-  local ms
-  ms=$(probe "$@")
+  local name=$1
+  shift
+  probe "$@"
   end_probed
-  echo "$ms"
+  [ -z "$name" ] || record "$name" "$probed_ms"
 }
 peak_mb() { awk '/^VmHWM:/ {printf "%.4f", $2 / 1024}' "/proc/$1/status"; }
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -59,28 +62,28 @@ ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 wav=PLDEMO.WAV  # the logo's sound
 
 # Warm the file cache once.
-startup BareLogo "$build/bench/bare_logo" >/dev/null
-startup Pelkano "$game/poteperia" >/dev/null
-startup "Poteperia Album Mode" "$game/ppAlbum" >/dev/null
+startup "" BareLogo "$build/bench/bare_logo"
+startup "" Pelkano "$game/poteperia"
+startup "" "Poteperia Album Mode" "$game/ppAlbum"
 
 for round in $(seq "$rounds"); do
   echo "-- round $round of $rounds" >&2
   for _ in 1 2 3; do
-    record startup_bare_logo_ms "$(startup BareLogo "$build/bench/bare_logo")"
-    record startup_bare_logo_sound_ms "$(startup BareLogo "$build/bench/bare_logo_multimedia")"
-    record startup_logo_ms "$(startup Pelkano "$game/poteperia")"
-    record startup_bare_buttons_ms "$(startup "Bare Qt window" "$build/bench/bare_qt_window" --buttons)"
-    record startup_album_ms "$(startup "Poteperia Album Mode" "$game/ppAlbum")"
+    startup startup_bare_logo_ms BareLogo "$build/bench/bare_logo"
+    startup startup_bare_logo_sound_ms BareLogo "$build/bench/bare_logo_multimedia"
+    startup startup_logo_ms Pelkano "$game/poteperia"
+    startup startup_bare_buttons_ms "Bare Qt window" "$build/bench/bare_qt_window" --buttons
+    startup startup_album_ms "Poteperia Album Mode" "$game/ppAlbum"
   done
 
   # The floor for memory: the bare logo program playing one sound.
-  probe BareLogo "$build/bench/bare_logo_multimedia" --sound "$game/$wav" >/dev/null
+  probe BareLogo "$build/bench/bare_logo_multimedia" --sound "$game/$wav"
   sleep 2
   record peak_rss_bare_sound_mb "$(peak_mb "$probed")"
   end_probed
 
   # The album waiting for a button.
-  probe "Poteperia Album Mode" "$game/ppAlbum" >/dev/null
+  probe "Poteperia Album Mode" "$game/ppAlbum"
   sleep 1
   before=$(ticks "$probed")
   sleep 10
