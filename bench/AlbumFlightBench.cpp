@@ -1,6 +1,7 @@
 // Flies a picture into each corner of the album window and reports how many paints each pass
-// of a flight gets and how far apart they are. Usage: album_flight_bench GAME_FOLDER (on a
-// display; see run_album.sh).
+// of a flight gets and how far apart they are; with "--heroines", then plays all four heroines'
+// sequences and reports the peak resident memory.
+// Usage: album_flight_bench GAME_FOLDER [--heroines] (on a display; see run_all.sh).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,12 +11,15 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "album/Form1.h"
 #include "ui/Application.h"
 #include "ui/Events.h"
 #include "ui/Process.h"
+#include "ui/Sound.h"
 
 namespace {
 
@@ -49,13 +53,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: album_flight_bench GAME_FOLDER\n");
     return 2;
   }
-  return application.Run([] {
+  ui::SetSoundModuleFolder(POTEPERIA_GAME_DIR);
+  const bool heroines = argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("--heroines");
+  return application.Run([heroines] {
     album::Form1& form = *album::forms::Form1;
     form.Show();
     ui::WaitWhile([&] { return !form.Widget()->windowHandle()->isExposed(); });
     std::printf("platform %s, screen refresh %.1f Hz\n",
                 qPrintable(QGuiApplication::platformName()),
                 form.Widget()->windowHandle()->screen()->refreshRate());
+    double worstPaintsPerPass = 1e9;
     const struct {
       const char* name;
       void (album::Form1::*fly)();
@@ -84,6 +91,22 @@ int main(int argc, char** argv) {
           paints.times.empty() ? 0.0 : paints.times.back() - paints.times.front(),
           gaps.empty() ? 0.0 : gaps.front(), gaps.empty() ? 0.0 : gaps[gaps.size() / 2],
           gaps.empty() ? 0.0 : gaps.back());
+      worstPaintsPerPass = std::min(worstPaintsPerPass, static_cast<double>(distinct) / c.passes);
+    }
+    std::printf("@ flight_paints_per_pass_min %.4f\n", worstPaintsPerPass);
+    // Each heroine's whole sequence, as the buttons start it; then the peak memory.
+    if (heroines) {
+      form.Nejino();
+      form.Tako();
+      form.Yukari();
+      form.Nazo();
+      std::ifstream status("/proc/self/status");
+      std::string line;
+      while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+          std::printf("@ peak_rss_album_mb %.4f\n", std::stod(line.substr(6)) / 1024);
+        }
+      }
     }
     std::fflush(stdout);
     ui::End(0);

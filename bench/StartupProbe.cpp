@@ -26,6 +26,12 @@ std::string TitleOf(xcb_connection_t* connection, xcb_window_t window) {
                      static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
 }
 
+void Report(std::chrono::steady_clock::time_point started) {
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  std::printf("%.1f\n", ms);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,13 +69,21 @@ int main(int argc, char** argv) {
       const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
       xcb_change_window_attributes(connection, created->window, XCB_CW_EVENT_MASK, &mask);
       xcb_flush(connection);
+      // It may have been mapped before the watch began.
+      std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+          xcb_get_window_attributes_reply(
+              connection, xcb_get_window_attributes(connection, created->window), nullptr),
+          &std::free);
+      if (attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED &&
+          TitleOf(connection, created->window) == title) {
+        Report(started);
+        std::free(event);
+        break;
+      }
     } else if (type == XCB_MAP_NOTIFY) {
       const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(event);
       if (TitleOf(connection, mapped->window) == title) {
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-                .count();
-        std::printf("%.1f\n", ms);
+        Report(started);
         std::free(event);
         break;
       }

@@ -1,10 +1,11 @@
 #include "ui/Sound.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
-#include <QSoundEffect>
-#include <QUrl>
-#include <memory>
+#include <QLibrary>
+#include <QString>
+#include <cstdio>
 
 #include "ui/Files.h"
 #include "ui/QtBridge.h"
@@ -13,35 +14,55 @@
 namespace ui {
 namespace {
 
-class QtSoundPlayer final : public SoundPlayer {
+std::string& ModuleFolder() {
+  static std::string folder;
+  return folder;
+}
+
+// Plays through the sound module, loaded from beside the program on the first sound, so that
+// the sound library costs nothing at start-up.
+class ModuleSoundPlayer final : public SoundPlayer {
  public:
   void Play(std::string_view file, bool noDefaultSound) override {
-    // A fresh effect per sound: stopping the old one is how a new sound replaces it.
-    effect_.reset();
-    if (ChooseSoundAction(file, noDefaultSound) != SoundAction::Play) {
-      Alert(noDefaultSound);
+    if (!tried_) {
+      tried_ = true;
+      play_ = Load();
+    }
+    // Only a sound file that is whole reaches the player; for any other the module stops what
+    // plays and gives the alert, unless told not to.
+    const std::string path =
+        ChooseSoundAction(file, noDefaultSound) == SoundAction::Play ? FindFile(file) : "";
+    if (play_ == nullptr) {
+      if (!noDefaultSound) {
+        QApplication::beep();
+      }
       return;
     }
-    const std::string path = FindFile(file);
-    effect_ = std::make_unique<QSoundEffect>();
-    QSoundEffect* effect = effect_.get();
-    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect, noDefaultSound] {
-      if (effect->status() == QSoundEffect::Error) {
-        Alert(noDefaultSound);
-      }
-    });
-    effect->setSource(QUrl::fromLocalFile(detail::ToQString(path)));
-    effect->play();
+    play_(path.c_str(), noDefaultSound ? 1 : 0);
   }
 
  private:
-  static void Alert(bool noDefaultSound) {
-    if (!noDefaultSound) {
-      QApplication::beep();
+  using PlayFunction = void (*)(const char*, int);
+
+  static PlayFunction Load() {
+    QStringList folders{QCoreApplication::applicationDirPath()};
+    if (!ModuleFolder().empty()) {
+      folders.append(detail::ToQString(ModuleFolder()));
     }
+    QString errors;
+    for (const QString& folder : folders) {
+      QLibrary module(folder + QStringLiteral("/poteperia_sound"));
+      if (auto play = reinterpret_cast<PlayFunction>(module.resolve("poteperia_play_sound"))) {
+        return play;  // the module stays loaded: QLibrary unloads only on unload()
+      }
+      errors += module.errorString() + QStringLiteral("; ");
+    }
+    std::fprintf(stderr, "no sound: %s\n", qPrintable(errors));
+    return nullptr;
   }
 
-  std::unique_ptr<QSoundEffect> effect_;
+  bool tried_ = false;
+  PlayFunction play_ = nullptr;
 };
 
 // Far beyond any sound of the programs; a larger file is not read into memory.
@@ -66,9 +87,12 @@ SoundAction ChooseSoundAction(std::string_view file, bool noDefaultSound) {
 }
 
 SoundPlayer& SoundPlayer::Real() {
-  // Never destroyed: its sound object must not outlive the application object.
-  static auto* player = new QtSoundPlayer;
-  return *player;
+  static ModuleSoundPlayer player;
+  return player;
+}
+
+void SetSoundModuleFolder(std::string_view folder) {
+  ModuleFolder() = std::string(folder);
 }
 
 }  // namespace ui

@@ -27,6 +27,11 @@ enum class SoundAction { Play, Alert, Nothing };
 // file whose chunks fit in it gives the alert, or nothing when `noDefaultSound`.
 SoundAction ChooseSoundAction(std::string_view file, bool noDefaultSound);
 
+// The real player lives in a module of its own ("poteperia_sound"), loaded on the first sound
+// from the program's folder. Programs that run from elsewhere in the build tree (tests,
+// benchmarks) name the folder that holds it here, before the first sound.
+void SetSoundModuleFolder(std::string_view folder);
+
 inline void PlaySound(std::string_view file, bool noDefaultSound = false) {
   SoundSeam::Get().Play(file, noDefaultSound);
 }

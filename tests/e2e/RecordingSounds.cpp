@@ -22,6 +22,7 @@ class RecordingSound final : public ui::SoundPlayer {
 
 int main(int argc, char** argv) {
   ui::Application application(argc, argv, "ぽてぺりあ", "poteperia");
+  ui::SetSoundModuleFolder(POTEPERIA_GAME_DIR);
   RecordingSound sound;
   ui::SoundSeam::Scoped use(sound);
   return application.Run(start::Main);
