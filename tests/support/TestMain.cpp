@@ -6,6 +6,7 @@
 
 #include "ui/Application.h"
 #include "ui/Events.h"
+#include "ui/Sound.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   ui::ConfigureToolkit("テスト");
+  // The real sound player lives in a module beside the programs, not beside the tests.
+  ui::SetSoundModuleFolder(POTEPERIA_GAME_DIR);
   const int result = RUN_ALL_TESTS();
   ui::detail::DisposeAll();
   return result;

@@ -182,7 +182,6 @@ TEST_F(Sounds, RealPlayerStartsWithoutWaitingAndStaysSilentWithoutADevice) {
   wav.write(header + data);
   wav.close();
 
-  ui::SetSoundModuleFolder(POTEPERIA_GAME_DIR);
   QElapsedTimer timer;
   timer.start();
   ui::PlaySound("pldemo.wav");
