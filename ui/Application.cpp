@@ -1,11 +1,12 @@
 #include "ui/Application.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFont>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
+#include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
@@ -64,8 +65,12 @@ void SetWindowIcon(std::string_view iconName) {
   for (int size : {16, 32, 48, 256}) {
     const QString path =
         QStringLiteral(":/layout/icons/%1-%2.png").arg(detail::ToQString(iconName)).arg(size);
-    if (QFile::exists(path)) {
-      icon.addFile(path, QSize(size, size));
+    // Read as the PNG it is: a reader left to guess would load every image format plugin of
+    // the toolkit to ask it first, which costs the album a tenth of its start-up.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    if (const QImage image = reader.read(); !image.isNull()) {
+      icon.addPixmap(QPixmap::fromImage(image));
     }
   }
   if (!icon.isNull()) {
