@@ -2,10 +2,11 @@
 // sound (see Sound.cpp): linking the sound library into the programs would load it and its
 // dependencies at every start, before the first window.
 #include <QApplication>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSoundEffect>
 #include <QString>
 #include <QUrl>
-#include <memory>
 
 namespace {
 
@@ -15,24 +16,24 @@ void Alert(bool noDefaultSound) {
   }
 }
 
-// Never destroyed: its sound object must not outlive the application object.
-std::unique_ptr<QSoundEffect>& Effect() {
-  static auto* effect = new std::unique_ptr<QSoundEffect>;
-  return *effect;
+// The sound playing now; a child of the application object, so that it goes with it.
+QPointer<QSoundEffect>& Effect() {
+  static QPointer<QSoundEffect> effect;
+  return effect;
 }
 
 }  // namespace
 
 // Starts the sound file at `path` (empty: none was found), replacing a sound still playing.
 extern "C" Q_DECL_EXPORT void poteperia_play_sound(const char* path, int noDefaultSound) {
-  // A fresh effect per sound: stopping the old one is how a new sound replaces it.
-  Effect().reset();
+  // A fresh effect per sound: deleting the old one is how a new sound replaces it.
+  delete Effect().data();
   if (path == nullptr || *path == '\0') {
     Alert(noDefaultSound != 0);
     return;
   }
-  Effect() = std::make_unique<QSoundEffect>();
-  QSoundEffect* effect = Effect().get();
+  auto* effect = new QSoundEffect(QCoreApplication::instance());
+  Effect() = effect;
   QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect, noDefaultSound] {
     if (effect->status() == QSoundEffect::Error) {
       Alert(noDefaultSound != 0);

@@ -187,7 +187,9 @@ TEST_F(Sounds, RealPlayerStartsWithoutWaitingAndStaysSilentWithoutADevice) {
   ui::PlaySound("pldemo.wav");
   ui::PlaySound("Dummy.wav", true);  // missing, and asked not to alert
   EXPECT_LT(timer.elapsed(), 500) << "playing does not wait for the sound";
-  ui::DoEvents();
+  // The sound library goes on reading the file on a thread of its own; let it finish, as it
+  // does in the programs, so that the test program does not end in the middle of it.
+  QTest::qWait(1000);
 }
 
 TEST(Files, FindFileStaysInTheCurrentFolder) {
