@@ -4,20 +4,11 @@
 # while the album waits for a button.
 # Usage: bench/run_album.sh [BUILD_FOLDER]   (default build/release)
 set -euo pipefail
+source "$(dirname "$0")/virtual_screen.sh"
 build=$(cd "${1:-build/release}" && pwd)
 game="$build/poteperia-game"
-n=$(for n in $(seq 91 160); do [ -e "/tmp/.X$n-lock" ] || { echo "$n"; break; }; done)
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $wm $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=":$n"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break
-  sleep 0.1
-done
+trap stop_virtual_screen EXIT
+start_virtual_screen
 
 echo "== Flights"
 "$build/bench/album_flight_bench" "$game" 2>/dev/null

@@ -5,6 +5,7 @@
 # rounds with its spread, the ratio to its floor and the goal.
 # Usage: bash bench/run_all.sh [ROUNDS]   (default 5; one round takes about 3 minutes)
 set -euo pipefail
+source "$(dirname "$0")/virtual_screen.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${1:-5}
 cd "$root"
@@ -15,20 +16,9 @@ cmake --build --preset release -j2 --target poteperia ppAlbum game_run_bench wai
 build="$root/build/release"
 game="$build/poteperia-game"
 
-n=$(for n in $(seq 91 160); do [ -e "/tmp/.X$n-lock" ] || { echo "$n"; break; }; done)
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-wm=""
 results=$(mktemp)
-trap 'kill $probed $wm $xvfb 2>/dev/null || true; rm -f "$results" "$results.pid"' EXIT
-export DISPLAY=":$n"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break
-  sleep 0.1
-done
+trap 'kill $probed 2>/dev/null || true; stop_virtual_screen; rm -f "$results" "$results.pid"' EXIT
+start_virtual_screen
 
 round=0
 record() { echo "$round $1 $2" >>"$results"; }

@@ -4,21 +4,11 @@
 # waits. Runs in a virtual screen with a window manager.
 # Usage: bench/run_startup.sh [BUILD_FOLDER] [ROUNDS]   (default build/release, 15)
 set -euo pipefail
+source "$(dirname "$0")/virtual_screen.sh"
 build=$(realpath "${1:-build/release}")
 rounds=${2:-15}
-n=$(for n in $(seq 91 160); do [ -e "/tmp/.X$n-lock" ] || { echo "$n"; break; }; done)
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-wm=""
-trap 'kill $wm $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=":$n"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break
-  sleep 0.1
-done
+trap stop_virtual_screen EXIT
+start_virtual_screen
 
 # Starts $2 through the probe, waiting for a window titled $1; prints the milliseconds.
 measure() {

@@ -58,9 +58,13 @@ in_tree env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-r
 cat >"$tree/tmp/start.sh" <<'INNER'
 set -eu
 Xvfb :77 -screen 0 1024x768x24 -nolisten tcp -noreset >/tmp/xvfb.log 2>&1 &
+screen=$!
+wm=""
+trap 'kill $screen $wm 2>/dev/null || true' EXIT
 export DISPLAY=:77
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/tmp/openbox.log 2>&1 &
+wm=$!
 sleep 1
 gio launch /usr/share/applications/poteperia.desktop
 for _ in $(seq 200); do
