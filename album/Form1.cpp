@@ -12,38 +12,38 @@ namespace album {
 namespace {
 
 using ui::ControlKind;
-using ui::ControlSpec;
+using ui::ControlRow;
 
 const std::array kControls = {
-    ControlSpec{.kind = ControlKind::Button,
-                .name = "Command1",
-                .rect = {120, 3960, 1215, 495},
-                .caption = "螺子野　沙希"},
-    ControlSpec{.kind = ControlKind::Button,
-                .name = "Command2",
-                .rect = {1320, 3960, 1215, 495},
-                .caption = "湯出田　タ子"},
-    ControlSpec{.kind = ControlKind::Button,
-                .name = "Command3",
-                .rect = {2520, 3960, 1215, 495},
-                .caption = "板角　ゆかり"},
-    ControlSpec{.kind = ControlKind::Button,
-                .name = "Command4",
-                .rect = {3840, 3960, 1215, 495},
-                .caption = "謎野　恩菜"},
-    ControlSpec{
+    ControlRow{.kind = ControlKind::Button,
+               .name = "Command1",
+               .rect = {120, 3960, 1215, 495},
+               .caption = "螺子野　沙希"},
+    ControlRow{.kind = ControlKind::Button,
+               .name = "Command2",
+               .rect = {1320, 3960, 1215, 495},
+               .caption = "湯出田　タ子"},
+    ControlRow{.kind = ControlKind::Button,
+               .name = "Command3",
+               .rect = {2520, 3960, 1215, 495},
+               .caption = "板角　ゆかり"},
+    ControlRow{.kind = ControlKind::Button,
+               .name = "Command4",
+               .rect = {3840, 3960, 1215, 495},
+               .caption = "謎野　恩菜"},
+    ControlRow{
         .kind = ControlKind::Image, .name = "Image1", .index = 0, .rect = {120, 120, 2400, 1800}},
-    ControlSpec{
+    ControlRow{
         .kind = ControlKind::Image, .name = "Image1", .index = 1, .rect = {2640, 120, 2400, 1800}},
-    ControlSpec{
+    ControlRow{
         .kind = ControlKind::Image, .name = "Image1", .index = 2, .rect = {120, 2040, 2400, 1800}},
-    ControlSpec{
+    ControlRow{
         .kind = ControlKind::Image, .name = "Image1", .index = 3, .rect = {2640, 2040, 2400, 1800}},
     // Last in the table, so in front of the frames.
-    ControlSpec{.kind = ControlKind::Image,
-                .name = "Image2",
-                .rect = {480, 360, 4320, 3240},
-                .stretch = true},
+    ControlRow{.kind = ControlKind::Image,
+               .name = "Image2",
+               .rect = {480, 360, 4320, 3240},
+               .stretch = true},
 };
 
 const ui::FormLayout kLayout{.name = "Form1",

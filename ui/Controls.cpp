@@ -228,19 +228,19 @@ class ShapeWidget final : public QWidget {
 }  // namespace
 }  // namespace detail
 
-Control::Control(Form& form, const ControlSpec& spec, QWidget* widget)
+Control::Control(Form& form, const ControlRow& row, QWidget* widget)
     : form_(form),
       widget_(widget),
-      rect_(spec.rect),
-      name_(spec.name),
-      index_(spec.index),
-      visible_(spec.visible) {
+      rect_(row.rect),
+      name_(row.name),
+      index_(row.index),
+      visible_(row.visible) {
   widget_->setParent(form.Widget());
-  widget_->setObjectName(detail::ToQString(spec.index >= 0 ? std::string(spec.name) + "(" +
-                                                                 std::to_string(spec.index) + ")"
-                                                           : std::string(spec.name)));
-  if (spec.font) {
-    widget_->setFont(detail::ToQFont(*spec.font));
+  widget_->setObjectName(detail::ToQString(row.index >= 0 ? std::string(row.name) + "(" +
+                                                                std::to_string(row.index) + ")"
+                                                          : std::string(row.name)));
+  if (row.font) {
+    widget_->setFont(detail::ToQFont(*row.font));
   }
   // Later rows of the control table lie in front of earlier ones.
   widget_->raise();
@@ -272,22 +272,22 @@ void Control::SetVisible(bool visible) {
   widget_->setVisible(visible);
 }
 
-Label::Label(Form& form, const ControlSpec& spec)
-    : Control(form, spec, new detail::LabelWidget(form, *this)) {
+Label::Label(Form& form, const ControlRow& row)
+    : Control(form, row, new detail::LabelWidget(form, *this)) {
   auto* label = static_cast<detail::LabelWidget*>(widget_);
-  label->SetAlignment(spec.align == Align::Center  ? Qt::AlignHCenter
-                      : spec.align == Align::Right ? Qt::AlignRight
-                                                   : Qt::AlignLeft);
+  label->SetAlignment(row.align == Align::Center  ? Qt::AlignHCenter
+                      : row.align == Align::Right ? Qt::AlignRight
+                                                  : Qt::AlignLeft);
   QPalette palette = label->palette();
-  if (spec.foreColor) {
-    palette.setColor(QPalette::WindowText, detail::ToQColor(*spec.foreColor));
+  if (row.foreColor) {
+    palette.setColor(QPalette::WindowText, detail::ToQColor(*row.foreColor));
   }
-  if (spec.backColor) {
-    palette.setColor(QPalette::Window, detail::ToQColor(*spec.backColor));
+  if (row.backColor) {
+    palette.setColor(QPalette::Window, detail::ToQColor(*row.backColor));
   }
   label->setPalette(palette);
-  label->setAutoFillBackground(spec.backColor.has_value() && !spec.transparent);
-  SetCaption(spec.caption);
+  label->setAutoFillBackground(row.backColor.has_value() && !row.transparent);
+  SetCaption(row.caption);
   ApplyGeometry();
 }
 
@@ -304,8 +304,8 @@ void Label::SetCaption(std::string_view caption) {
   static_cast<detail::LabelWidget*>(widget_)->SetText(detail::DisplayText(caption_));
 }
 
-CommandButton::CommandButton(Form& form, const ControlSpec& spec)
-    : Control(form, spec, new detail::PushButton), caption_(spec.caption) {
+CommandButton::CommandButton(Form& form, const ControlRow& row)
+    : Control(form, row, new detail::PushButton), caption_(row.caption) {
   auto* button = static_cast<QPushButton*>(widget_);
   button->setText(detail::ToQString(caption_));
   button->setAutoDefault(false);
@@ -340,11 +340,11 @@ void CommandButton::SetFocus() {
   widget_->setFocus(Qt::OtherFocusReason);
 }
 
-Image::Image(Form& form, const ControlSpec& spec)
-    : Control(form, spec, new detail::PictureWidget(form, *this)), stretch_(spec.stretch) {
+Image::Image(Form& form, const ControlRow& row)
+    : Control(form, row, new detail::PictureWidget(form, *this)), stretch_(row.stretch) {
   ApplyGeometry();
-  if (!spec.picture.empty()) {
-    SetPicture(StoredPicture(spec.picture));
+  if (!row.picture.empty()) {
+    SetPicture(StoredPicture(row.picture));
   }
 }
 
@@ -362,12 +362,12 @@ void Image::SetPicture(const ui::Picture& picture) {
   widget_->update();
 }
 
-Line::Line(Form& form, const ControlSpec& spec)
-    : Control(form, spec,
-              new detail::LineWidget(detail::ToQColor(spec.foreColor.value_or(kBlack)),
-                                     spec.borderWidth)),
-      colour_(spec.foreColor.value_or(kBlack)),
-      borderWidth_(spec.borderWidth) {
+Line::Line(Form& form, const ControlRow& row)
+    : Control(form, row,
+              new detail::LineWidget(detail::ToQColor(row.foreColor.value_or(kBlack)),
+                                     row.borderWidth)),
+      colour_(row.foreColor.value_or(kBlack)),
+      borderWidth_(row.borderWidth) {
   ApplyGeometry();
 }
 
@@ -381,15 +381,15 @@ void Line::ApplyGeometry() {
   static_cast<detail::LineWidget*>(widget_)->SetEnds(from - box.topLeft(), to - box.topLeft());
 }
 
-Shape::Shape(Form& form, const ControlSpec& spec)
-    : Control(form, spec,
-              new detail::ShapeWidget(detail::ToQColor(spec.foreColor.value_or(kBlack)),
-                                      spec.borderWidth)) {
+Shape::Shape(Form& form, const ControlRow& row)
+    : Control(form, row,
+              new detail::ShapeWidget(detail::ToQColor(row.foreColor.value_or(kBlack)),
+                                      row.borderWidth)) {
   ApplyGeometry();
 }
 
-Timer::Timer(Form& form, const ControlSpec& spec)
-    : form_(form), name_(spec.name), timer_(new QTimer), interval_(spec.interval) {
+Timer::Timer(Form& form, const ControlRow& row)
+    : form_(form), name_(row.name), timer_(new QTimer), interval_(row.interval) {
   timer_->setTimerType(Qt::PreciseTimer);
   QObject::connect(timer_, &QTimer::timeout, timer_, [this] {
     if (ticking_ || !onTick) {

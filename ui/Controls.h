@@ -21,7 +21,7 @@ enum class Align { Left, Right, Center };
 
 // One row of a window's control table: its layout name, array index and twips rectangle,
 // and the properties the layout sets.
-struct ControlSpec {
+struct ControlRow {
   ControlKind kind = ControlKind::Label;
   std::string_view name;
   int index = -1;  // element of a control array; -1 for a single control
@@ -80,7 +80,7 @@ class Control {
   QWidget* Widget() const { return widget_; }
 
  protected:
-  Control(Form& form, const ControlSpec& spec, QWidget* widget);
+  Control(Form& form, const ControlRow& row, QWidget* widget);
   virtual void ApplyGeometry();
   Form& form_;
   QWidget* widget_;
@@ -95,7 +95,7 @@ class Control {
 
 class Label final : public Control {
  public:
-  Label(Form& form, const ControlSpec& spec);
+  Label(Form& form, const ControlRow& row);
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string_view caption);
   bool TextClipped() const override;
@@ -106,7 +106,7 @@ class Label final : public Control {
 
 class CommandButton final : public Control {
  public:
-  CommandButton(Form& form, const ControlSpec& spec);
+  CommandButton(Form& form, const ControlRow& row);
   const std::string& Caption() const { return caption_; }
   void SetFocus();
   bool TextClipped() const override;
@@ -118,7 +118,7 @@ class CommandButton final : public Control {
 // A picture control: either scales its picture to its rectangle, or takes the picture's size.
 class Image final : public Control {
  public:
-  Image(Form& form, const ControlSpec& spec);
+  Image(Form& form, const ControlRow& row);
   const ui::Picture& Picture() const { return picture_; }
   void SetPicture(const ui::Picture& picture);
   bool Stretch() const { return stretch_; }
@@ -130,7 +130,7 @@ class Image final : public Control {
 
 class Line final : public Control {
  public:
-  Line(Form& form, const ControlSpec& spec);
+  Line(Form& form, const ControlRow& row);
   Rgb Colour() const { return colour_; }
   int X1() const { return rect_.left; }
   int Y1() const { return rect_.top; }
@@ -148,7 +148,7 @@ class Line final : public Control {
 // A rectangle outline.
 class Shape final : public Control {
  public:
-  Shape(Form& form, const ControlSpec& spec);
+  Shape(Form& form, const ControlRow& row);
 };
 
 // A timer ticks every `Interval` milliseconds while enabled; interval 0 stops it. A tick
@@ -156,7 +156,7 @@ class Shape final : public Control {
 // dropped.
 class Timer {
  public:
-  Timer(Form& form, const ControlSpec& spec);
+  Timer(Form& form, const ControlRow& row);
   ~Timer();
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;

@@ -222,25 +222,25 @@ Form::Form(const FormLayout& layout)
   left_ = PixelsToTwips(at.x());
   top_ = PixelsToTwips(at.y());
 
-  for (const ControlSpec& spec : layout.controls) {
-    switch (spec.kind) {
+  for (const ControlRow& row : layout.controls) {
+    switch (row.kind) {
       case ControlKind::Label:
-        controls_.push_back(std::make_unique<Label>(*this, spec));
+        controls_.push_back(std::make_unique<Label>(*this, row));
         break;
       case ControlKind::Button:
-        controls_.push_back(std::make_unique<CommandButton>(*this, spec));
+        controls_.push_back(std::make_unique<CommandButton>(*this, row));
         break;
       case ControlKind::Image:
-        controls_.push_back(std::make_unique<Image>(*this, spec));
+        controls_.push_back(std::make_unique<Image>(*this, row));
         break;
       case ControlKind::Line:
-        controls_.push_back(std::make_unique<Line>(*this, spec));
+        controls_.push_back(std::make_unique<Line>(*this, row));
         break;
       case ControlKind::Shape:
-        controls_.push_back(std::make_unique<Shape>(*this, spec));
+        controls_.push_back(std::make_unique<Shape>(*this, row));
         break;
       case ControlKind::Timer:
-        timers_.push_back(std::make_unique<Timer>(*this, spec));
+        timers_.push_back(std::make_unique<Timer>(*this, row));
         break;
     }
   }

@@ -41,7 +41,7 @@ struct FormLayout {
   std::optional<Rgb> foreColor{};
   std::optional<Font> font{};
   std::string_view picture{};  // background picture stored with the layout
-  std::span<const ControlSpec> controls{};
+  std::span<const ControlRow> controls{};
 };
 
 class FormSlot;

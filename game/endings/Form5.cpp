@@ -11,27 +11,27 @@ namespace endings {
 namespace {
 
 using ui::ControlKind;
-using ui::ControlSpec;
+using ui::ControlRow;
 
 constexpr ui::Rgb kRule{255, 136, 0};
 
 const std::array kControls = {
-    ControlSpec{.kind = ControlKind::Timer, .name = "Timer1"},
-    ControlSpec{.kind = ControlKind::Line,
-                .name = "Line1",
-                .index = 0,
-                .rect = ui::LineFrom(0, 1200, 3000, 1200),
-                .foreColor = kRule},
-    ControlSpec{.kind = ControlKind::Line,
-                .name = "Line1",
-                .index = 1,
-                .rect = ui::LineFrom(0, 1260, 3000, 1260),
-                .foreColor = kRule},
-    ControlSpec{.kind = ControlKind::Label,
-                .name = "Label1",
-                .rect = {0, 1320, 1695, 4215},
-                .foreColor = ui::kWhite,
-                .transparent = true},
+    ControlRow{.kind = ControlKind::Timer, .name = "Timer1"},
+    ControlRow{.kind = ControlKind::Line,
+               .name = "Line1",
+               .index = 0,
+               .rect = ui::LineFrom(0, 1200, 3000, 1200),
+               .foreColor = kRule},
+    ControlRow{.kind = ControlKind::Line,
+               .name = "Line1",
+               .index = 1,
+               .rect = ui::LineFrom(0, 1260, 3000, 1260),
+               .foreColor = kRule},
+    ControlRow{.kind = ControlKind::Label,
+               .name = "Label1",
+               .rect = {0, 1320, 1695, 4215},
+               .foreColor = ui::kWhite,
+               .transparent = true},
 };
 
 const ui::FormLayout kLayout{.name = "Form5",

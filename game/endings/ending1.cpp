@@ -8,14 +8,14 @@ namespace endings {
 namespace {
 
 using ui::ControlKind;
-using ui::ControlSpec;
+using ui::ControlRow;
 
 const std::array kControls = {
-    ControlSpec{.kind = ControlKind::Timer, .name = "Timer1", .interval = 100},
-    ControlSpec{.kind = ControlKind::Image,
-                .name = "Image1",
-                .rect = {0, -3200, 1800, 4500},
-                .picture = "ending1/Image1.png"},
+    ControlRow{.kind = ControlKind::Timer, .name = "Timer1", .interval = 100},
+    ControlRow{.kind = ControlKind::Image,
+               .name = "Image1",
+               .rect = {0, -3200, 1800, 4500},
+               .picture = "ending1/Image1.png"},
 };
 
 const ui::FormLayout kLayout{.name = "ending1",

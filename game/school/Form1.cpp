@@ -9,13 +9,13 @@ namespace school {
 namespace {
 
 using ui::ControlKind;
-using ui::ControlSpec;
+using ui::ControlRow;
 
 constexpr int kEventPictures = 26;
 
 // The fixed controls, then the event picture holders, which are never shown.
 const auto kControls = [] {
-  std::array<ControlSpec, 5 + kEventPictures> controls = {{
+  std::array<ControlRow, 5 + kEventPictures> controls = {{
       {.kind = ControlKind::Image, .name = "Image2", .rect = {120, 120, 2400, 1800}},
       {.kind = ControlKind::Label, .name = "Label1", .rect = {2640, 240, 855, 375}},
       {.kind = ControlKind::Label, .name = "Label2", .rect = {2880, 720, 975, 255}},

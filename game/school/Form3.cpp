@@ -9,11 +9,11 @@ namespace school {
 namespace {
 
 const std::array kControls = {
-    ui::ControlSpec{.kind = ui::ControlKind::Button,
-                    .name = "Command1",
-                    .rect = {6480, 840, 1575, 375},
-                    .caption = "次いってみよう",
-                    .font = ui::Font{"ＭＳ Ｐゴシック", 9.0}},
+    ui::ControlRow{.kind = ui::ControlKind::Button,
+                   .name = "Command1",
+                   .rect = {6480, 840, 1575, 375},
+                   .caption = "次いってみよう",
+                   .font = ui::Font{"ＭＳ Ｐゴシック", 9.0}},
 };
 
 const ui::FormLayout kLayout{.name = "Form3",

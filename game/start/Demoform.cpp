@@ -8,7 +8,7 @@ namespace start {
 namespace {
 
 using ui::ControlKind;
-using ui::ControlSpec;
+using ui::ControlRow;
 using ui::Rgb;
 
 constexpr std::int16_t kTrue = -1;
@@ -61,7 +61,7 @@ constexpr std::array<Stroke, 19> kStrokes = {{
 }};
 
 const auto kControls = [] {
-  std::array<ControlSpec, 2 + kStrokes.size() + 5> controls{};
+  std::array<ControlRow, 2 + kStrokes.size() + 5> controls{};
   std::size_t row = 0;
   controls[row++] = {.kind = ControlKind::Timer, .name = "Timer1"};
   controls[row++] = {.kind = ControlKind::Label,

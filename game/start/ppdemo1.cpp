@@ -6,34 +6,34 @@ namespace start {
 namespace {
 
 using ui::ControlKind;
-using ui::ControlSpec;
+using ui::ControlRow;
 
 constexpr std::int16_t kTrue = -1;
 constexpr std::int16_t kFalse = 0;
 
 // All four pictures start right of the client area; the timer moves them in.
 const std::array kControls = {
-    ControlSpec{.kind = ControlKind::Timer, .name = "Timer1", .interval = 400},
-    ControlSpec{.kind = ControlKind::Image,
-                .name = "Image1",
-                .index = 0,
-                .rect = {3240, 240, 555, 3600},
-                .picture = "ppdemo1/Image1_0.png"},
-    ControlSpec{.kind = ControlKind::Image,
-                .name = "Image1",
-                .index = 1,
-                .rect = {4080, 240, 555, 3600},
-                .picture = "ppdemo1/Image1_1.png"},
-    ControlSpec{.kind = ControlKind::Image,
-                .name = "Image1",
-                .index = 2,
-                .rect = {4800, 240, 555, 3600},
-                .picture = "ppdemo1/Image1_2.png"},
-    ControlSpec{.kind = ControlKind::Image,
-                .name = "Image1",
-                .index = 3,
-                .rect = {5520, 240, 510, 450},
-                .picture = "ppdemo1/Image1_3.png"},
+    ControlRow{.kind = ControlKind::Timer, .name = "Timer1", .interval = 400},
+    ControlRow{.kind = ControlKind::Image,
+               .name = "Image1",
+               .index = 0,
+               .rect = {3240, 240, 555, 3600},
+               .picture = "ppdemo1/Image1_0.png"},
+    ControlRow{.kind = ControlKind::Image,
+               .name = "Image1",
+               .index = 1,
+               .rect = {4080, 240, 555, 3600},
+               .picture = "ppdemo1/Image1_1.png"},
+    ControlRow{.kind = ControlKind::Image,
+               .name = "Image1",
+               .index = 2,
+               .rect = {4800, 240, 555, 3600},
+               .picture = "ppdemo1/Image1_2.png"},
+    ControlRow{.kind = ControlKind::Image,
+               .name = "Image1",
+               .index = 3,
+               .rect = {5520, 240, 510, 450},
+               .picture = "ppdemo1/Image1_3.png"},
 };
 
 const ui::FormLayout kLayout{.name = "ppdemo1",

@@ -6,9 +6,9 @@ namespace start {
 namespace {
 
 using ui::ControlKind;
-using ui::ControlSpec;
+using ui::ControlRow;
 
-constexpr ControlSpec Frame(int index, int left, std::string_view picture) {
+constexpr ControlRow Frame(int index, int left, std::string_view picture) {
   return {.kind = ControlKind::Image,
           .name = "Image2",
           .index = index,
@@ -18,11 +18,11 @@ constexpr ControlSpec Frame(int index, int left, std::string_view picture) {
 
 // The picture on show is a little larger than the client area; the frames lie below it.
 const std::array kControls = {
-    ControlSpec{.kind = ControlKind::Timer, .name = "Timer1", .interval = 100},
-    ControlSpec{.kind = ControlKind::Image,
-                .name = "Image1",
-                .rect = {0, 0, 2025, 2070},
-                .picture = "ppdemo2/Image2_0.png"},
+    ControlRow{.kind = ControlKind::Timer, .name = "Timer1", .interval = 100},
+    ControlRow{.kind = ControlKind::Image,
+               .name = "Image1",
+               .rect = {0, 0, 2025, 2070},
+               .picture = "ppdemo2/Image2_0.png"},
     Frame(0, 0, "ppdemo2/Image2_0.png"),
     Frame(1, 1440, "ppdemo2/Image2_1.png"),
     Frame(2, 2880, "ppdemo2/Image2_2.png"),

@@ -6,23 +6,23 @@ namespace start {
 namespace {
 
 using ui::ControlKind;
-using ui::ControlSpec;
+using ui::ControlRow;
 
 constexpr ui::Rgb kStripGreen{0, 128, 0};
 
 const std::array kControls = {
-    ControlSpec{.kind = ControlKind::Shape,
-                .name = "Shape1",
-                .rect = {0, 0, 7095, 495},
-                .foreColor = ui::Rgb{255, 255, 128},
-                .borderWidth = 3},
-    ControlSpec{.kind = ControlKind::Label,
-                .name = "Label1",
-                .rect = {120, 120, 6855, 255},
-                .font = ui::Font{"ＭＳ Ｐゴシック", 11.25},
-                .foreColor = ui::kWhite,
-                .backColor = kStripGreen,
-                .align = ui::Align::Center},
+    ControlRow{.kind = ControlKind::Shape,
+               .name = "Shape1",
+               .rect = {0, 0, 7095, 495},
+               .foreColor = ui::Rgb{255, 255, 128},
+               .borderWidth = 3},
+    ControlRow{.kind = ControlKind::Label,
+               .name = "Label1",
+               .rect = {120, 120, 6855, 255},
+               .font = ui::Font{"ＭＳ Ｐゴシック", 11.25},
+               .foreColor = ui::kWhite,
+               .backColor = kStripGreen,
+               .align = ui::Align::Center},
 };
 
 const ui::FormLayout kLayout{.name = "ppdemo3",

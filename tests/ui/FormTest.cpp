@@ -15,28 +15,28 @@
 namespace {
 
 using ui::ControlKind;
-using ui::ControlSpec;
+using ui::ControlRow;
 
 int loads = 0;
 int destroyed = 0;
 
 const std::array kControls = {
-    ControlSpec{.kind = ControlKind::Label,
-                .name = "Label1",
-                .rect = {150, 300, 1500, 450},
-                .caption = "ラベル"},
-    ControlSpec{.kind = ControlKind::Button,
-                .name = "Command1",
-                .rect = {1500, 1500, 1455, 375},
-                .caption = "押す"},
-    ControlSpec{.kind = ControlKind::Image, .name = "Image1", .index = 0, .rect = {0, 0, 900, 900}},
-    ControlSpec{
+    ControlRow{.kind = ControlKind::Label,
+               .name = "Label1",
+               .rect = {150, 300, 1500, 450},
+               .caption = "ラベル"},
+    ControlRow{.kind = ControlKind::Button,
+               .name = "Command1",
+               .rect = {1500, 1500, 1455, 375},
+               .caption = "押す"},
+    ControlRow{.kind = ControlKind::Image, .name = "Image1", .index = 0, .rect = {0, 0, 900, 900}},
+    ControlRow{
         .kind = ControlKind::Image, .name = "Image1", .index = 1, .rect = {900, 0, 900, 900}},
-    ControlSpec{.kind = ControlKind::Line,
-                .name = "Line1",
-                .rect = ui::LineFrom(0, 1200, 3000, 1200),
-                .foreColor = ui::Rgb{255, 136, 0}},
-    ControlSpec{.kind = ControlKind::Timer, .name = "Timer1", .interval = 0},
+    ControlRow{.kind = ControlKind::Line,
+               .name = "Line1",
+               .rect = ui::LineFrom(0, 1200, 3000, 1200),
+               .foreColor = ui::Rgb{255, 136, 0}},
+    ControlRow{.kind = ControlKind::Timer, .name = "Timer1", .interval = 0},
 };
 
 const ui::FormLayout kLayout{.name = "TestForm",
@@ -373,14 +373,14 @@ TEST_F(FormTest, ClippedTextsNameTheTextsThatDoNotFit) {
 
 TEST(ButtonText, ClippedWhenWiderThanTheButton) {
   const std::array controls = {
-      ControlSpec{.kind = ControlKind::Button,
-                  .name = "Command1",
-                  .rect = {0, 0, 600, 375},
-                  .caption = "次いってみよう"},
-      ControlSpec{.kind = ControlKind::Button,
-                  .name = "Command2",
-                  .rect = {0, 600, 1455, 375},
-                  .caption = "次いってみよう"},
+      ControlRow{.kind = ControlKind::Button,
+                 .name = "Command1",
+                 .rect = {0, 0, 600, 375},
+                 .caption = "次いってみよう"},
+      ControlRow{.kind = ControlKind::Button,
+                 .name = "Command2",
+                 .rect = {0, 600, 1455, 375},
+                 .caption = "次いってみよう"},
   };
   const ui::FormLayout layout{.name = "Buttons",
                               .caption = "ボタン",
