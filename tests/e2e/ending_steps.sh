@@ -101,3 +101,18 @@ stop_time_densely() {
   done
   note "stopped time $i times"
 }
+
+# Prints the staff roll's id after the click on a real confession (within 5 s). In the gag
+# ending the roll's load ends the game at once: that is told as such, since it means the stops
+# of time did not lift a degree above 10, not that the roll failed to come.
+wait_staff_roll() {
+  local deadline=$((SECONDS + 5)) id
+  while ((SECONDS < deadline)); do
+    id=$(xdotool search --onlyvisible --name "^Ending\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$game_pid" 2>/dev/null ||
+      fail "the game ended on the click on the confession: the gag ending came (no degree above 10)"
+    sleep 0.05
+  done
+  fail "no staff roll within 5 s of the click on the confession"
+}
