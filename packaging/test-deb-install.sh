@@ -128,6 +128,7 @@ done
 step "the game folder is ready"
 
 # 2. The tests.
+failed=no
 if [ "$run_tests" = yes ]; then
   t0=$SECONDS
   status=0
@@ -138,7 +139,8 @@ if [ "$run_tests" = yes ]; then
     sed 's/^/   /'
   mkdir -p "$out/e2e"
   cp -r "$build_tree/root/poteperia/build/asan/tests/e2e/." "$out/e2e/" 2>/dev/null || true
-  [ "$status" = 0 ] || { echo "FAIL: scripts/test (log: $out/test.log)" >&2; exit 1; }
+  # The package steps still run: their result is worth having when a test failed.
+  [ "$status" = 0 ] || { echo "FAIL: scripts/test (log: $out/test.log)" >&2; failed=yes; }
 fi
 
 # 3. The package, and Debian's checks of it.
@@ -225,3 +227,8 @@ in_tree "$install_tree" bash /tmp/start.sh
 cp "$install_tree/tmp/started.png" "$out/shots/started.png"
 step "Debian $number: the package installs and the game starts from its desktop entry"
 echo "-- screenshot: $out/shots/started.png"
+if [ "$failed" = yes ]; then
+  echo "FAIL: Debian $number: scripts/test failed (log: $out/test.log)" >&2
+  exit 1
+fi
+echo "-- Debian $number: every step passed in $((SECONDS - started)) s"
