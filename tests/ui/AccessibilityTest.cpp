@@ -3,8 +3,14 @@
 #include <QAccessible>
 #include <QWidget>
 #include <array>
+#include <ostream>
 
 #include "ui/Form.h"
+
+// Failures show the texts as they read.
+static void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 

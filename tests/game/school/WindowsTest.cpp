@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <ostream>
 
 #include "game/endings/Form2.h"
 #include "game/school/Form1.h"
@@ -17,6 +18,11 @@
 #include "game/school/Module1.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/ScriptedRandom.h"
+
+// Failures show the texts as they read.
+static void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
