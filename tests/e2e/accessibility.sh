@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Reads the game from the desktop's accessibility bus, as a screen reader does: the caption
 # strip's song line, the main window's date from day to day, the event told in the message
-# window (and the notices of its lines), and the phone's names and levels. The trees read are
+# window (and the notices of its lines), the phone's names and levels, and the confession. The trees read are
 # kept in the output folder (tree-*.tsv), the notices in notices.tsv.
 source "$(dirname "$0")/desktop.sh" "$@"
+source "$(dirname "$0")/ending_steps.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 # The system's Python: it has the accessibility client module.
 reader() { /usr/bin/python3 "$here/atspi_read.py" "$@"; }
@@ -152,5 +153,15 @@ click "$phone" 248 124
 wait_gone "^女子雄と電話\$"
 click "$message" 484 68
 
+# Graduation day. One stop cannot raise a degree above 10, so the gag character confesses; her
+# words are read with the program's line break as a plain one.
+answer_graduation
+confession=$(sit_through_scroll)
+read_tree confession || fail "the game left the accessibility bus"
+words=$(objects confession 告白 label | cut -f2)
+note "the confession reads: $words"
+gag="「なんだ、おまえモテないなぁ。俺っち、伝説の木下ｍｋ２。こう見えても女。つきあってやってもよろしくてよ。」"
+[ "$words" = "$gag\\nぽてぺん！" ] || fail "the confession reads '$words'"
+
 expect_no_sanitizer_report
-note "the accessibility bus read the captions, the dates, the event and the phone"
+note "the accessibility bus read the captions, the dates, the event, the phone and the confession"
