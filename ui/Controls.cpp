@@ -105,6 +105,7 @@ class LabelWidget final : public Clickable<QWidget>, public Readable {
   QString ReadableName() const override { return text_; }
   bool HasReadableText() const override { return true; }
   QString ReadableText() const override { return text_; }
+
   void SetAlignment(Qt::Alignment alignment) { alignment_ = alignment; }
 
   // Whether any of the text's ink would fall outside the label when drawn.
