@@ -90,10 +90,15 @@ note "the date label read '$first', then '$second'"
 
 # Stop time. The message window's text is the event as printed, and the lines arrive as
 # notices of inserted text.
-reader "$game_pid" 6 >"$out/notices.tsv" 2>>"$out/reader.log" &
+reader "$game_pid" 10 >"$out/notices.tsv" 2>>"$out/reader.log" &
 listener=$!
 pids+=("$listener")
-sleep 1.5 # the listener is registered with the bus
+# The listener hears the date change once the bus has registered it.
+for _ in $(seq 50); do
+  [ -s "$out/notices.tsv" ] && break
+  sleep 0.1
+done
+[ -s "$out/notices.tsv" ] || fail "no notice of the days running on: $(tail -n 3 "$out/reader.log")"
 click "$main" 232 116
 told=""
 for _ in $(seq 50); do
