@@ -1,11 +1,14 @@
 // The floor for the school years: a bare Qt program that does what the game does each day, as
 // plainly as the toolkit allows. Two windows of the calendar's and the message window's sizes;
 // each day: process events, the next date, process events, a 10 ms sleep, the focus to the
-// stop button, the year and the date in two labels, one of the 26 event pictures shown. Timed
+// stop button, the year and the date in two labels, one of the 26 event pictures shown; the
+// text in the game's font, IPA P Gothic 9 pt, the sleep the toolkit's plain one. Timed
 // with the same code as the game's school years (bench/DayTimes.h); prints "@ bare_day_ms" and
 // the other figures for bench/run_all.sh.
 // Usage: bare_school_day GAME_FOLDER   (on a display; it reads EVE00.BMP to EVE25.BMP there)
 #include <QApplication>
+#include <QDate>
+#include <QFont>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
@@ -38,6 +41,26 @@ void NextDate(int& year, int& month, int& day) {
   }
 }
 
+// The days, in a function of their own for a profiler to single out (callgrind
+// --toggle-collect='*RunSchoolDays*'). Returns the last day as year, month and day.
+QDate RunSchoolDays(const std::array<QPixmap, 26>& pictures, QLabel& picture, QLabel& year,
+                    QLabel& date, QPushButton& stop, bench::DayTimes& times) {
+  int y = 1, m = 4, d = 6;
+  for (int pass = 0; pass < kDays; ++pass) {
+    QCoreApplication::processEvents();
+    NextDate(y, m, d);
+    QCoreApplication::processEvents();
+    times.BeforeSleep();
+    QThread::msleep(10);
+    times.AfterSleep(10);
+    stop.setFocus();
+    year.setText(QStringLiteral("%1年目").arg(y));
+    date.setText(QStringLiteral("%1月%2日").arg(m).arg(d));
+    picture.setPixmap(pictures[static_cast<std::size_t>((y * 372 + m * 31 + d) % 26)]);
+  }
+  return QDate(y, m, d);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,6 +69,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication application(argc, argv);
+  // The game's windows and controls show their text in this font.
+  QFont font(QStringLiteral("IPAPGothic"));
+  font.setPointSizeF(9.0);
+  QApplication::setFont(font);
   const QString folder = QString::fromLocal8Bit(argv[1]);
   std::array<QPixmap, 26> pictures;
   for (int n = 0; n < 26; ++n) {
@@ -87,21 +114,10 @@ int main(int argc, char** argv) {
   message.show();
 
   bench::DayTimes times;
-  int y = 1, m = 4, d = 6;
-  for (int pass = 0; pass < kDays; ++pass) {
-    QCoreApplication::processEvents();
-    NextDate(y, m, d);
-    QCoreApplication::processEvents();
-    times.BeforeSleep();
-    QThread::msleep(10);
-    times.AfterSleep(10);
-    stop.setFocus();
-    year.setText(QStringLiteral("%1年目").arg(y));
-    date.setText(QStringLiteral("%1月%2日").arg(m).arg(d));
-    picture.setPixmap(pictures[static_cast<std::size_t>((y * 372 + m * 31 + d) % 26)]);
-  }
-  if (y != 4 || m != 3 || d != 21) {
-    std::fprintf(stderr, "the last day is %d %d/%d, not 4 3/21\n", y, m, d);
+  const QDate last = RunSchoolDays(pictures, picture, year, date, stop, times);
+  if (last != QDate(4, 3, 21)) {
+    std::fprintf(stderr, "the last day is %s, not year 4, 21 March\n",
+                 qPrintable(last.toString(Qt::ISODate)));
     return 1;
   }
   times.Report("bare");
