@@ -100,7 +100,7 @@ run_figures() {
     [ "$status" -eq 0 ] || record "$name" ""
   done < <(awk '/^@ / {print $2, $3}' "$results.out")
   if [ "$status" -ne 0 ]; then
-    echo "round $round: $(basename "$2") ended with status $status" >&2
+    echo "round $round: $(basename "$1") ended with status $status" >&2
     tail -n 5 "$results.err" >&2
   fi
 }
