@@ -30,12 +30,10 @@ constexpr int kDays = 1079;
 // February always of 28 days, the year counted up on 21 March.
 void NextDate(int& year, int& month, int& day) {
   ++day;
-  const int length = month == 2                                                ? 28
-                     : (month == 4 || month == 6 || month == 9 || month == 11) ? 30
-                                                                               : 31;
+  constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (month == 3 && day == 21) {
     ++year;
-  } else if (day > length) {
+  } else if (day > kLengths[month - 1]) {
     day = 1;
     month = month == 12 ? 1 : month + 1;
   }
