@@ -81,7 +81,7 @@ bare_peak() {
   probe "$@"
   if [ -n "$probed_ms" ]; then
     sleep 2
-    mb=$(peak_mb)
+    mb=$(peak_mb) || mb=""  # ended in between: a failed probe
   fi
   end_probed || mb=""
   record "$name" "$mb"
@@ -130,9 +130,9 @@ for round in $(seq "$rounds"); do
   pct=""
   if [ -n "$probed_ms" ]; then
     sleep 1
-    before=$(ticks)
+    before=$(ticks) || before=""
     sleep 10
-    after=$(ticks)
+    after=$(ticks) || after=""
     if [ -n "$before" ] && [ -n "$after" ]; then
       pct=$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" \
         'BEGIN {printf "%.4f", 100 * t / hz / 10}')
