@@ -87,7 +87,7 @@ while (($(echo "$(now) < $pressed + 2.85" | bc -l))); do
   window_shot "$window" pause-1
   sleep 0.1
   window_shot "$window" pause-2
-  if [ "$(pixels_changed pause-1 pause-2)" = 0 ]; then
+  if ! shots_differ pause-1 pause-2; then
     paused=yes
     break
   fi

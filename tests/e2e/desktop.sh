@@ -165,19 +165,65 @@ shot() { import -window root "$out/shots/$1.png"; }
 
 window_shot() { import -window "$1" "$out/shots/$2.png"; }
 
-# Number of pixels in which two screenshots differ.
-pixels_changed() {
-  compare -metric AE "$out/shots/$1.png" "$out/shots/$2.png" null: 2>&1 || true
+# Whether shots $1 and $2 differ in more than $4 pixels (default 0), within region $3
+# (WxH+X+Y; the whole shot when empty). Sets `changed` to the number of differing pixels. Shots
+# that cannot be compared end the test: an error must never count as a change.
+shots_differ() {
+  local a="$out/shots/$1.png" b="$out/shots/$2.png" status=0
+  if [ -n "${3:-}" ]; then
+    a+="[$3]"
+    b+="[$3]"
+  fi
+  # compare ends with 0 when the pictures agree, 1 when they differ and 2 on an error.
+  changed=$(compare -metric AE "$a" "$b" null: 2>&1) || status=$?
+  if ((status > 1)) || ! [[ $changed =~ ^[0-9]+(\.[0-9]+)?(e\+?[0-9]+)?$ ]]; then
+    fail "cannot compare shots $1 and $2${3:+ in $3}: $changed"
+  fi
+  changed=$(awk -v n="$changed" 'BEGIN { printf "%d", n }')
+  ((changed > ${4:-0}))
 }
 
-# Waits up to $1 seconds for the game to end and checks its exit status is $2.
+# What an exit status means beyond the programs' own 0 and 1: the sanitizers' statuses are set
+# in the test preset (ASAN_OPTIONS, UBSAN_OPTIONS, LSAN_OPTIONS).
+status_meaning() {
+  case $1 in
+    41) echo " (an AddressSanitizer report)" ;;
+    42) echo " (an UndefinedBehaviorSanitizer report)" ;;
+    43) echo " (a LeakSanitizer report)" ;;
+    *) ((${1} > 128)) && echo " (signal $(($1 - 128)))" || true ;;
+  esac
+}
+
+# Waits up to $1 seconds for the game to end and checks its exit status is $2, and that no log
+# holds a sanitizer report: a report's status must never pass for the programs' own.
 expect_exit() {
   local deadline=$((SECONDS + $1)) status
   while ((SECONDS < deadline)) && kill -0 "$game_pid" 2>/dev/null; do sleep 0.1; done
   kill -0 "$game_pid" 2>/dev/null && fail "the game still runs after $1 s"
   status=0
   wait "$game_pid" || status=$?
-  [ "$status" = "$2" ] || fail "the game ended with status $status, expected $2"
+  [ "$status" = "$2" ] ||
+    fail "the game ended with status $status$(status_meaning "$status"), expected $2"
+  expect_no_sanitizer_report
+}
+
+# Waits up to $1 seconds for the game to end, and fails as soon as it shows a window that was
+# not on screen when this began (or, with $2, a window whose title matches /$2/, wherever it
+# comes from). The status is left to expect_exit.
+expect_nothing_more_until_end() {
+  local deadline=$((SECONDS + $1)) before now new
+  before=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | sort || true)
+  while ((SECONDS < deadline)) && kill -0 "$game_pid" 2>/dev/null; do
+    if [ -n "${2:-}" ]; then
+      new=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n 1 || true)
+    else
+      now=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | sort || true)
+      new=$(comm -13 <(echo "$before") <(echo "$now") | head -n 1)
+    fi
+    [ -z "$new" ] ||
+      fail "window $new ($(xdotool getwindowname "$new" 2>/dev/null || true)) came before the end"
+    sleep 0.02
+  done
 }
 
 # The title of the title window at the end of the opening.
@@ -216,7 +262,7 @@ ask_close() {
 # Checks that no log in the output folder holds a sanitizer report or a toolkit abort.
 expect_no_sanitizer_report() {
   local found
-  found=$(grep -l -E "ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: (Address|Undefined)|QFATAL|Segmentation fault" \
+  found=$(grep -l -E "ERROR: [A-Za-z]+Sanitizer|runtime error:|SUMMARY: [A-Za-z]+Sanitizer|QFATAL|Segmentation fault" \
     "$out"/*.log 2>/dev/null || true)
   [ -z "$found" ] || fail "sanitizer or crash report in: $found"
 }

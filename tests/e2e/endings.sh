@@ -29,7 +29,7 @@ for n in 0 1 2 3 4; do
   window_shot "$roll" "staff-roll-$n"
 done
 for n in 1 2 3 4; do
-  [ "$(pixels_changed "staff-roll-$((n - 1))" "staff-roll-$n")" != 0 ] ||
+  shots_differ "staff-roll-$((n - 1))" "staff-roll-$n" ||
     fail "the staff roll looked the same at shots $((n - 1)) and $n"
 done
 
