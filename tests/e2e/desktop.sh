@@ -13,9 +13,14 @@ cp -r "$game_folder" "$work"
 screen_width=1024
 screen_height=768
 pids=()
+temp_folders=()
 
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for folder in "${temp_folders[@]}"; do
+    chmod -R u+rwX "$folder" 2>/dev/null || true
+    rm -rf "$folder"
+  done
 }
 trap cleanup EXIT
 
@@ -257,6 +262,40 @@ ask_close() {
       xdotool key alt+F4 ;;
     *) fail "ask_close: unknown way $2" ;;
   esac
+}
+
+# Prepares a run as an unprivileged user, so that a missing read or write permission means what
+# it says (the super-user reads and writes whatever the permissions say). Copies the game folder
+# into a fresh folder `shared` under the system's temporary folder and sets `work` to the copy:
+# the build may lie where that user cannot reach it (a clone in /root, mode 700), and the game
+# would then report a missing file in place of the fault meant. The leak checker's suppressions
+# go there too. Sets `as_user` to the command prefix that runs as the user `nobody` (empty when
+# this does not run as the super-user). Ends the test, saying why, when that user cannot be used
+# or cannot reach the copy: that says nothing about the game.
+prepare_unprivileged_run() {
+  as_user=()
+  shared=$(mktemp -d "${TMPDIR:-/tmp}/poteperia-e2e.XXXXXX")
+  temp_folders+=("$shared")
+  chmod 755 "$shared"
+  cp -r "$work" "$shared/game"
+  work="$shared/game"
+  if [[ ${LSAN_OPTIONS:-} == *suppressions=* ]]; then
+    cp "$(dirname "${BASH_SOURCE[0]}")/../lsan.supp" "$shared/lsan.supp"
+    chmod 644 "$shared/lsan.supp"
+    LSAN_OPTIONS=$(echo "$LSAN_OPTIONS" | sed "s|suppressions=[^:]*|suppressions=$shared/lsan.supp|")
+    export LSAN_OPTIONS
+  fi
+  [ "$(id -u)" = 0 ] || return 0
+  setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null ||
+    fail "cannot run as the unprivileged user nobody here (setpriv refused): this test cannot be made"
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  local need
+  for need in "$work/poteperia" "$work/ppAlbum" "$work/EVE00.BMP" "${shared}/lsan.supp"; do
+    [ -e "$need" ] || continue
+    "${as_user[@]}" test -r "$need" ||
+      fail "the unprivileged user nobody cannot reach $need (a folder above it shuts it out):" \
+        "the test cannot be made there; this says nothing about the game"
+  done
 }
 
 # Checks that no log in the output folder holds a sanitizer report or a toolkit abort.
