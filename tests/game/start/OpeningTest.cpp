@@ -95,8 +95,10 @@ class Opening : public ::testing::Test {
     const std::string now = Screen();
     if (screens.empty() || screens.back() != now) {
       screens.push_back(now);
-      seenAt.push_back(clock.Elapsed());
+      // The screen changed after the previous wait ended, with the clock where it stood then.
+      seenAt.push_back(lastDrive);
     }
+    lastDrive = clock.Elapsed();
     if (forms::ppdemo1.Visible()) {
       ++runTicks;
       if (closeRunnerAfter > 0 && runTicks == closeRunnerAfter) {
@@ -127,7 +129,8 @@ class Opening : public ::testing::Test {
 
   std::deque<Qt::MouseButton> presses;
   std::vector<std::string> screens;
-  std::vector<double> seenAt;  // when each of the screens was first seen, elapsed seconds
+  std::vector<double> seenAt;  // when each of the screens came, in elapsed seconds
+  double lastDrive = 0.0;
   bool logoEndsOnAWholeSecond = false;
   std::vector<QWidget*> stripWidgets;
   int runTicks = 0;
