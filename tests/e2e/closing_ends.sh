@@ -20,12 +20,12 @@ start_album() {
   pids+=("$game_pid")
 }
 
-# Ends with status 0, showing no new window until it ends; sets took to the milliseconds since
-# $1. (Once it has ended, none of its windows could be found anyway.)
+# Ends with status 0, showing no new window until it ends; sets took to the milliseconds from
+# $1 to the end. (Once it has ended, none of its windows could be found anyway.)
 expect_ended() {
   expect_nothing_more_until_end 3
+  took=$(echo "($ended_at - $1) * 1000 / 1" | bc)
   expect_exit 3 0
-  took=$(echo "($(now) - $1) * 1000 / 1" | bc)
   ((took < 1000)) || fail "the program took $took ms to end"
 }
 

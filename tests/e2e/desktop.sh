@@ -214,7 +214,8 @@ expect_exit() {
 
 # Waits up to $1 seconds for the game to end, and fails as soon as it shows a window that was
 # not on screen when this began (or, with $2, a window whose title matches /$2/, wherever it
-# comes from). The status is left to expect_exit.
+# comes from). The status is left to expect_exit. Sets ended_at (seconds since the epoch) to
+# when the end was seen.
 expect_nothing_more_until_end() {
   local deadline=$((SECONDS + $1)) before now new
   before=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | sort || true)
@@ -229,6 +230,7 @@ expect_nothing_more_until_end() {
       fail "window $new ($(xdotool getwindowname "$new" 2>/dev/null || true)) came before the end"
     sleep 0.02
   done
+  ended_at=${EPOCHREALTIME}
 }
 
 # The title of the title window at the end of the opening.
