@@ -35,6 +35,7 @@ start_desktop
 start_game
 title=$(wait_window "$title_window" 60)
 sleep 0.3
+note_windows
 ask_close "$title" wm
 closed=$(now)
 expect_ended "$closed"
@@ -46,6 +47,7 @@ album="^Poteperia Album Mode\$"
 start_album
 window=$(wait_window "$album")
 sleep 0.5
+note_windows
 ask_close "$window" wm
 expect_ended "$(now)"
 record "album window, idle" wm "ends, status 0, after $took ms"
@@ -69,6 +71,7 @@ window_shot "$window" album-centre
 shots_differ album-idle album-centre 345x34+0+264 1000 || fail "the buttons stayed ($changed pixels)"
 shots_differ album-idle album-centre 288x216+32+24 20000 ||
   fail "no picture in the middle ($changed pixels changed)"
+note_windows
 ask_close "$window" key
 expect_ended "$(now)"
 record "album, centre display" key "ends, status 0, after $took ms"
@@ -78,6 +81,7 @@ start_album
 window=$(wait_window "$album")
 press_first_button "$window"
 sleep_until "$((pressed + 2)).05"
+note_windows
 ask_close "$window" wm
 expect_ended "$(now)"
 record "album, flight" wm "ends, status 0, after $took ms"
@@ -98,6 +102,7 @@ while (($(echo "$(now) < $pressed + 2.85" | bc -l))); do
   fi
 done
 [ -n "$paused" ] || fail "no pause seen after the first flight"
+note_windows
 ask_close "$window" key
 expect_ended "$(now)"
 record "album, pause" key "ends, status 0, after $took ms"

@@ -212,19 +212,24 @@ expect_exit() {
   expect_no_sanitizer_report
 }
 
+# Notes the windows of the game on screen now, for expect_nothing_more_until_end: called before
+# the action whose outcome it watches, as the program may answer before the next command runs.
+note_windows() {
+  windows_before=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | sort || true)
+}
+
 # Waits up to $1 seconds for the game to end, and fails as soon as it shows a window that was
-# not on screen when this began (or, with $2, a window whose title matches /$2/, wherever it
+# not on screen at note_windows (or, with $2, a window whose title matches /$2/, wherever it
 # comes from). The status is left to expect_exit. Sets ended_at (seconds since the epoch) to
 # when the end was seen.
 expect_nothing_more_until_end() {
-  local deadline=$((SECONDS + $1)) before now new
-  before=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | sort || true)
+  local deadline=$((SECONDS + $1)) now new
   while ((SECONDS < deadline)) && kill -0 "$game_pid" 2>/dev/null; do
     if [ -n "${2:-}" ]; then
       new=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n 1 || true)
     else
       now=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | sort || true)
-      new=$(comm -13 <(echo "$before") <(echo "$now") | head -n 1)
+      new=$(comm -13 <(echo "$windows_before") <(echo "$now") | head -n 1)
     fi
     [ -z "$new" ] ||
       fail "window $new ($(xdotool getwindowname "$new" 2>/dev/null || true)) came before the end"
