@@ -171,7 +171,7 @@ TEST_F(Pictures, ErrorBoxIsCriticalAndNamesFileAndFolder) {
 
 using Sounds = InFolder;
 
-TEST_F(Sounds, RealPlayerStartsWithoutWaitingAndStaysSilentWithoutADevice) {
+TEST_F(Sounds, RealPlayerStartsTheFileFoundWithoutWaitingAndAMissingOneStopsIt) {
   // A short PCM file; the machines that run the tests have no sound device.
   QFile wav("PLDEMO.WAV");
   ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
