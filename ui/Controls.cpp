@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/Accessibility.h"
 #include "ui/Form.h"
 #include "ui/QtBridge.h"
 
@@ -57,9 +58,13 @@ class Clickable : public Base {
   Qt::MouseButton pressed_ = Qt::NoButton;
 };
 
-class PictureWidget final : public Clickable<QWidget> {
+class PictureWidget final : public Clickable<QWidget>, public Readable {
  public:
   PictureWidget(Form& form, Image& image) : Clickable(form, image), image_(image) {}
+
+  // A picture says what it shows only where the program has told it; decoration stays silent.
+  QAccessible::Role ReadableRole() const override { return QAccessible::Graphic; }
+  QString ReadableName() const override { return ToQString(image_.Description()); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -83,14 +88,24 @@ class PictureWidget final : public Clickable<QWidget> {
 // A label's text, wrapped to the label's width with the close line spacing of the desktop
 // fonts that the layouts were made for; the free fonts that stand in for them have a much
 // taller natural line spacing, which would push the second line of a two-line label out.
-class LabelWidget final : public Clickable<QWidget> {
+class LabelWidget final : public Clickable<QWidget>, public Readable {
  public:
   LabelWidget(Form& form, Label& label) : Clickable(form, label) {}
 
   void SetText(const QString& text) {
+    const QString before = text_;
     text_ = text;
     update();
+    NotifyNameChanged(this);
+    NotifyTextReplaced(this, before, text_);
   }
+
+  // Read as a standard label is: its text is its name, and its text.
+  QAccessible::Role ReadableRole() const override { return QAccessible::StaticText; }
+  QString ReadableName() const override { return text_; }
+  bool HasReadableText() const override { return true; }
+  QString ReadableText() const override { return text_; }
+
   void SetAlignment(Qt::Alignment alignment) { alignment_ = alignment; }
 
   // Whether any of the text's ink would fall outside the label when drawn.
@@ -177,11 +192,13 @@ class PushButton final : public QPushButton {
   }
 };
 
-class LineWidget final : public QWidget {
+class LineWidget final : public QWidget, public Readable {
  public:
   LineWidget(QColor colour, int width) : colour_(colour), width_(width) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
+  QAccessible::Role ReadableRole() const override { return QAccessible::Separator; }
+  QString ReadableName() const override { return {}; }
   // The line's end points relative to the widget.
   void SetEnds(QPoint from, QPoint to) {
     from_ = from;
@@ -203,11 +220,14 @@ class LineWidget final : public QWidget {
   QPoint to_;
 };
 
-class ShapeWidget final : public QWidget {
+class ShapeWidget final : public QWidget, public Readable {
  public:
   ShapeWidget(QColor colour, int width) : colour_(colour), width_(width) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
+  // A frame drawn around other controls: decoration, without a name.
+  QAccessible::Role ReadableRole() const override { return QAccessible::Graphic; }
+  QString ReadableName() const override { return {}; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -360,6 +380,14 @@ void Image::SetPicture(const ui::Picture& picture) {
     ApplyGeometry();
   }
   widget_->update();
+}
+
+void Image::SetDescription(std::string_view description) {
+  if (description == description_) {
+    return;
+  }
+  description_ = description;
+  detail::NotifyNameChanged(widget_);
 }
 
 Line::Line(Form& form, const ControlRow& row)

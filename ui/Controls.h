@@ -122,9 +122,14 @@ class Image final : public Control {
   const ui::Picture& Picture() const { return picture_; }
   void SetPicture(const ui::Picture& picture);
   bool Stretch() const { return stretch_; }
+  // What the picture shows, in a few words, for assistive technology (a screen reader reads it
+  // as the picture's name); empty for decoration. A new picture keeps the description.
+  const std::string& Description() const { return description_; }
+  void SetDescription(std::string_view description);
 
  private:
   ui::Picture picture_;
+  std::string description_;
   bool stretch_;
 };
 

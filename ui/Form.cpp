@@ -7,11 +7,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStringList>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <stdexcept>
 
+#include "ui/Accessibility.h"
 #include "ui/QtBridge.h"
 #include "ui/WindowFrame.h"
 
@@ -100,6 +102,15 @@ Qt::WindowFlags FlagsOf(const FormLayout& layout) {
 
 namespace detail {
 
+// The printed lines as one text, a line break between two lines.
+QString PrintedText(const std::vector<std::string>& lines) {
+  QStringList text;
+  for (const std::string& line : lines) {
+    text.append(ToQString(line));
+  }
+  return text.join(u'\n');
+}
+
 void SetLastWindowHook(std::function<void()> hook) {
   lastWindowHook = std::move(hook);
 }
@@ -114,10 +125,18 @@ void WatchWindowFrames() {
 }
 
 // The window's client area on screen; it hands the toolkit's events to its form.
-class FormWidget final : public QWidget {
+class FormWidget final : public QWidget, public Readable {
  public:
   explicit FormWidget(Form* form) : form_(form) {}
   void Detach() { form_ = nullptr; }
+
+  // A window, named by its title; its text is the lines printed into it.
+  QAccessible::Role ReadableRole() const override { return QAccessible::Window; }
+  QString ReadableName() const override { return {}; }
+  bool HasReadableText() const override { return true; }
+  QString ReadableText() const override {
+    return form_ == nullptr ? QString() : PrintedText(form_->PrintedLines());
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -197,6 +216,7 @@ Form::Form(const FormLayout& layout)
       clientWidth_(layout.clientWidth),
       clientHeight_(layout.clientHeight),
       widget_(new detail::FormWidget(this)) {
+  detail::InstallAccessibility();
   ++loadedForms;
   widget_->setWindowFlags(FlagsOf(layout));
   widget_->setWindowTitle(detail::ToQString(caption_));
@@ -426,6 +446,10 @@ void Form::SetPicture(const ui::Picture& picture) {
 }
 
 void Form::Cls() {
+  // The text to report is put together only for an accessibility client.
+  if (QAccessible::isActive() && !printed_.empty()) {
+    detail::NotifyTextRemoved(widget_, 0, detail::PrintedText(printed_));
+  }
   printed_.clear();
   widget_->update();
 }
@@ -433,6 +457,13 @@ void Form::Cls() {
 void Form::Print(std::string_view text) {
   printed_.emplace_back(text);
   widget_->update();
+  if (QAccessible::isActive()) {
+    // The new line follows the line break after the line before it.
+    const bool first = printed_.size() == 1;
+    const QString added = (first ? QString() : QStringLiteral("\n")) + detail::ToQString(text);
+    const auto end = detail::PrintedText(printed_).size() - added.size();
+    detail::NotifyTextInserted(widget_, static_cast<int>(end), added);
+  }
 }
 
 template <class T>

@@ -129,6 +129,13 @@ bool LookUpEvent(std::int16_t n, EventText& out) {
   return true;
 }
 
+std::string_view EventPlace(std::int16_t n) {
+  if (n < 0 || n >= static_cast<std::int16_t>(kEvents.size())) {
+    return {};
+  }
+  return kEvents[n].place;
+}
+
 std::vector<std::string> EventMessageLines(std::string_view name, std::string_view line,
                                            std::string_view retort, std::int16_t change,
                                            std::string_view place) {

@@ -25,6 +25,9 @@ struct EventText {
 // other events do not draw.
 bool LookUpEvent(std::int16_t n, EventText& out);
 
+// Where event n happens ("学校"), without drawing; empty for a number outside 0 to 25.
+std::string_view EventPlace(std::int16_t n);
+
 // The lines the message window prints, top to bottom: the place, the heroine's line, the
 // retort and, unless the heroine is 謎の女, how her ぽてぺん度 changed.
 std::vector<std::string> EventMessageLines(std::string_view name, std::string_view line,

@@ -1,6 +1,7 @@
 #include "game/school/Form4.h"
 
 #include <array>
+#include <string>
 
 #include "game/school/EventTable.h"
 #include "game/school/Module1.h"
@@ -87,6 +88,10 @@ int DegreeLevel(std::int16_t degree) {
   return 3;
 }
 
+std::string LevelDescription(int level) {
+  return "ぽてぺん度 " + std::to_string(level);
+}
+
 Form4::Form4()
     : ui::Form(kLayout),
       Label2(LabelNamed("Label2")),
@@ -104,7 +109,10 @@ void Form4::Load() {
   Label1[2].SetCaption(kYukariName);
   // The mysterious woman (heroine 4) has no row.
   for (int row = 0; row < 3; ++row) {
-    Image2[row].SetPicture(Image1[DegreeLevel(PotepenDegree[row + 1])].Picture());
+    const int level = DegreeLevel(PotepenDegree[row + 1]);
+    Image2[row].SetPicture(Image1[level].Picture());
+    // The icon's level in words, for a screen reader.
+    Image2[row].SetDescription(LevelDescription(level));
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ui/Form.h"
 
@@ -8,6 +9,8 @@ namespace school {
 
 // The level icon (0 to 3) that the phone shows for a ぽてぺん度.
 int DegreeLevel(std::int16_t degree);
+// How a screen reader names a level icon: "ぽてぺん度 2".
+std::string LevelDescription(int level);
 
 // The phone call to 女子雄, who tells the three heroines' liking as level icons.
 class Form4 final : public ui::Form {

@@ -57,6 +57,8 @@ void ShowDate(std::int16_t year, std::int16_t month, std::int16_t day) {
 void ShowEventPicture(std::int16_t n) {
   Form1& window = *forms::Form1;
   window.Image2.SetPicture(window.Image1[n].Picture());
+  // A screen reader names the picture by the event's place.
+  window.Image2.SetDescription(EventPlace(n));
 }
 
 void RunEvent(std::int16_t n) {

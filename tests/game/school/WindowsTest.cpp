@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,11 @@
 #include "game/school/Module1.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/ScriptedRandom.h"
+
+// Failures show the texts as they read.
+static void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -197,6 +204,58 @@ TEST_F(SchoolWindows, PhoneShowsTheThreeHeroinesLevels) {
         << "row " << row;
   }
   EXPECT_EQ(phone.Image2.size(), 3u) << "the mysterious woman has no row";
+}
+
+// What a screen reader reads for a control or window: its name, and its text where it has one.
+QString NameOf(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+TEST_F(SchoolWindows, PhoneRowsReadTheNamesAndLevels) {
+  PotepenDegree = {0, 11, -4, 31, 90};
+  school::Form4& phone = *forms::Form4;
+  const char* expected[][2] = {{"螺子野　沙希", "ぽてぺん度 1"},
+                               {"湯出田　タ子", "ぽてぺん度 0"},
+                               {"板角　ゆかり", "ぽてぺん度 3"}};
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_EQ(NameOf(phone.Label1[row].Widget()), QString(expected[row][0])) << row;
+    QAccessibleInterface* icon = QAccessible::queryAccessibleInterface(phone.Image2[row].Widget());
+    EXPECT_EQ(icon->role(), QAccessible::Graphic);
+    EXPECT_EQ(icon->text(QAccessible::Name), QString(expected[row][1])) << row;
+  }
+  // The stored icons below the client area are never seen, and never read.
+  for (const auto& [level, icon] : phone.Image1) {
+    EXPECT_EQ(NameOf(icon->Widget()), QString()) << level;
+  }
+}
+
+TEST_F(SchoolWindows, TheDaysPictureReadsItsPlace) {
+  school::Form1& main = *forms::Form1;
+  const struct {
+    std::int16_t event;
+    const char* place;
+  } cases[] = {{0, "学校"}, {6, "コンサート会場（後楽園ホール）"}, {25, "クリスマス"}, {1, "学校"}};
+  for (const auto& c : cases) {
+    school::ShowEventPicture(c.event);
+    EXPECT_EQ(NameOf(main.Image2.Widget()), QString(c.place)) << c.event;
+  }
+}
+
+TEST_F(SchoolWindows, TheMessageWindowReadsTheEventAsPrinted) {
+  school::RunEvent(5);
+  QAccessibleInterface* message = QAccessible::queryAccessibleInterface(forms::Form3->Widget());
+  EXPECT_EQ(message->role(), QAccessible::Window);
+  EXPECT_EQ(message->text(QAccessible::Name), QString("メッセージ"));
+  QAccessibleTextInterface* text = message->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(0, text->characterCount()),
+            QString("［ぽてぺ公園］\n"
+                    "螺子野　沙希：「公園でデートといえば、ハトにポップコーン。とーととと。」\n"
+                    "ポップコーン正一、正二ロボ！それをあんたどこで！\n"
+                    "螺子野　沙希のぽてぺん度が1下がった。"));
+  // The next event replaces the text.
+  school::RunEvent(3);
+  EXPECT_TRUE(text->text(0, text->characterCount()).startsWith("［学校］\n謎の女："));
 }
 
 TEST_F(SchoolWindows, PhoneReflectsTheDegreesAtEachCall) {

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QWidget>
+#include <array>
+#include <ostream>
+
+#include "ui/Form.h"
+
+// Failures show the texts as they read.
+static void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using ui::ControlKind;
+using ui::ControlRow;
+
+const std::array kControls = {
+    ControlRow{.kind = ControlKind::Label,
+               .name = "Label1",
+               .rect = {150, 300, 3000, 450},
+               .caption = "4月7日"},
+    ControlRow{.kind = ControlKind::Button,
+               .name = "Command1",
+               .rect = {1500, 1500, 1455, 375},
+               .caption = "次いってみよう"},
+    ControlRow{.kind = ControlKind::Image, .name = "Image1", .rect = {0, 0, 900, 900}},
+    ControlRow{
+        .kind = ControlKind::Line, .name = "Line1", .rect = ui::LineFrom(0, 1200, 3000, 1200)},
+    ControlRow{.kind = ControlKind::Shape, .name = "Shape1", .rect = {0, 0, 4500, 2070}},
+};
+
+const ui::FormLayout kLayout{.name = "ReadForm",
+                             .caption = "メッセージ",
+                             .clientWidth = 4500,
+                             .clientHeight = 2070,
+                             .controls = kControls};
+
+class ReadForm final : public ui::Form {
+ public:
+  ReadForm()
+      : ui::Form(kLayout),
+        Label1(LabelNamed("Label1")),
+        Command1(ButtonNamed("Command1")),
+        Image1(ImageNamed("Image1")),
+        Line1(LineNamed("Line1")),
+        Shape1(ShapeNamed("Shape1")) {}
+  ui::Label& Label1;
+  ui::CommandButton& Command1;
+  ui::Image& Image1;
+  ui::Line& Line1;
+  ui::Shape& Shape1;
+};
+
+QAccessibleInterface* Read(QWidget* widget) {
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(widget);
+  EXPECT_NE(read, nullptr);
+  return read;
+}
+
+// The text a screen reader reviews, through the text interface; "(none)" without one.
+QString TextOf(QAccessibleInterface* read) {
+  QAccessibleTextInterface* text = read->textInterface();
+  return text == nullptr ? QStringLiteral("(none)") : text->text(0, text->characterCount());
+}
+
+class Accessibility : public ::testing::Test {
+ protected:
+  ReadForm form;
+};
+
+TEST_F(Accessibility, ALabelReadsItsCurrentTextAsAStandardLabelDoes) {
+  QAccessibleInterface* read = Read(form.Label1.Widget());
+  EXPECT_EQ(read->role(), QAccessible::StaticText);
+  EXPECT_EQ(read->text(QAccessible::Name), QString("4月7日"));
+  EXPECT_EQ(TextOf(read), QString("4月7日"));
+
+  // The line breaks the program writes out as CR LF read as plain line breaks.
+  form.Label1.SetCaption("螺子野　沙希\r\nぽてぺん度");
+  EXPECT_EQ(read->text(QAccessible::Name), QString("螺子野　沙希\nぽてぺん度"));
+  EXPECT_EQ(TextOf(read), QString("螺子野　沙希\nぽてぺん度"));
+  EXPECT_EQ(read->textInterface()->text(7, 12), QString("ぽてぺん度"));
+  EXPECT_EQ(read->parent()->object(), form.Widget());
+}
+
+TEST_F(Accessibility, TheWindowReadsItsTitleAndThePrintedLines) {
+  QAccessibleInterface* read = Read(form.Widget());
+  EXPECT_EQ(read->role(), QAccessible::Window);
+  EXPECT_EQ(read->text(QAccessible::Name), QString("メッセージ"));
+  EXPECT_EQ(TextOf(read), QString());
+
+  form.Print("［学校］");
+  form.Print("螺子野　沙希：「勉強教えてね。」");
+  EXPECT_EQ(TextOf(read), QString("［学校］\n螺子野　沙希：「勉強教えてね。」"));
+  EXPECT_EQ(read->textInterface()->text(5, 11), QString("螺子野　沙希"));
+
+  form.Cls();
+  form.Print("ぽてぺん！");
+  EXPECT_EQ(TextOf(read), QString("ぽてぺん！"));
+
+  form.SetCaption("電話");
+  EXPECT_EQ(read->text(QAccessible::Name), QString("電話"));
+}
+
+TEST_F(Accessibility, APictureIsSilentUntilTheProgramDescribesIt) {
+  QAccessibleInterface* read = Read(form.Image1.Widget());
+  EXPECT_EQ(read->role(), QAccessible::Graphic);
+  EXPECT_EQ(read->text(QAccessible::Name), QString());
+  EXPECT_EQ(read->textInterface(), nullptr);
+
+  form.Image1.SetDescription("ぽてぺん度 2");
+  EXPECT_EQ(read->text(QAccessible::Name), QString("ぽてぺん度 2"));
+  // Another picture keeps the description; the program changes both together.
+  form.Image1.SetPicture(ui::Picture());
+  EXPECT_EQ(read->text(QAccessible::Name), QString("ぽてぺん度 2"));
+}
+
+TEST_F(Accessibility, DecorationIsNamelessAndButtonsReadTheirCaptions) {
+  const struct {
+    QWidget* widget;
+    QAccessible::Role role;
+    const char* name;
+  } cases[] = {
+      {form.Line1.Widget(), QAccessible::Separator, ""},
+      {form.Shape1.Widget(), QAccessible::Graphic, ""},
+      {form.Command1.Widget(), QAccessible::Button, "次いってみよう"},
+  };
+  for (const auto& c : cases) {
+    QAccessibleInterface* read = Read(c.widget);
+    EXPECT_EQ(read->role(), c.role) << c.name;
+    EXPECT_EQ(read->text(QAccessible::Name), QString(c.name));
+  }
+  // Every control is a child of its window, in the order of the control table.
+  QAccessibleInterface* window = Read(form.Widget());
+  ASSERT_EQ(window->childCount(), 5);
+  EXPECT_EQ(window->child(0)->object(), form.Label1.Widget());
+  EXPECT_EQ(window->child(4)->object(), form.Shape1.Widget());
+}
+
+}  // namespace
