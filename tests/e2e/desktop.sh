@@ -224,7 +224,10 @@ note_windows() {
 # when the end was seen.
 expect_nothing_more_until_end() {
   local deadline=$((SECONDS + $1)) now new
-  while ((SECONDS < deadline)) && kill -0 "$game_pid" 2>/dev/null; do
+  while ((SECONDS < deadline)); do
+    # The end, as seen by the check that finds it, to within one round of this loop.
+    ended_at=${EPOCHREALTIME}
+    kill -0 "$game_pid" 2>/dev/null || return 0
     if [ -n "${2:-}" ]; then
       new=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n 1 || true)
     else
@@ -233,7 +236,7 @@ expect_nothing_more_until_end() {
     fi
     [ -z "$new" ] ||
       fail "window $new ($(xdotool getwindowname "$new" 2>/dev/null || true)) came before the end"
-    sleep 0.02
+    sleep 0.05
   done
   ended_at=${EPOCHREALTIME}
 }
