@@ -218,27 +218,37 @@ note_windows() {
   windows_before=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | sort || true)
 }
 
-# Waits up to $1 seconds for the game to end, and fails as soon as it shows a window that was
+# Waits up to $1 seconds for the game to end, and fails if meanwhile it shows a window that was
 # not on screen at note_windows (or, with $2, a window whose title matches /$2/, wherever it
 # comes from). The status is left to expect_exit. Sets ended_at (seconds since the epoch) to
-# when the end was seen.
+# when the end was seen: the windows are watched by a process of their own, so that the end is
+# seen within a few milliseconds.
 expect_nothing_more_until_end() {
-  local deadline=$((SECONDS + $1)) now new
-  while ((SECONDS < deadline)); do
-    # The end, as seen by the check that finds it, to within one round of this loop.
-    ended_at=${EPOCHREALTIME}
-    kill -0 "$game_pid" 2>/dev/null || return 0
-    if [ -n "${2:-}" ]; then
-      new=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n 1 || true)
-    else
-      now=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | sort || true)
-      new=$(comm -13 <(echo "$windows_before") <(echo "$now") | head -n 1)
-    fi
-    [ -z "$new" ] ||
-      fail "window $new ($(xdotool getwindowname "$new" 2>/dev/null || true)) came before the end"
-    sleep 0.05
+  local deadline=$((SECONDS + $1)) seen="$out/window-before-the-end" watcher
+  rm -f "$seen"
+  (
+    while kill -0 "$game_pid" 2>/dev/null; do
+      if [ -n "${2:-}" ]; then
+        new=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n 1 || true)
+      else
+        now=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | sort || true)
+        new=$(comm -13 <(echo "$windows_before") <(echo "$now") | head -n 1)
+      fi
+      if [ -n "$new" ]; then
+        echo "$new ($(xdotool getwindowname "$new" 2>/dev/null || true))" >"$seen"
+        exit 0
+      fi
+      sleep 0.05
+    done
+  ) &
+  watcher=$!
+  while ((SECONDS < deadline)) && kill -0 "$game_pid" 2>/dev/null && [ ! -s "$seen" ]; do
+    sleep 0.01
   done
   ended_at=${EPOCHREALTIME}
+  kill "$watcher" 2>/dev/null || true  # still watching a program that has not ended
+  wait "$watcher" 2>/dev/null || true
+  [ ! -s "$seen" ] || fail "window $(cat "$seen") came before the end"
 }
 
 # The title of the title window at the end of the opening.
