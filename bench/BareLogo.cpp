@@ -1,16 +1,12 @@
 // The floor for the game's start-up: a bare toolkit program that shows one borderless black
 // window of the logo's size with one picture in it, centred, and nothing else. Built a second
-// time with the sound library linked, where "--sound FILE" plays one sound once shown (the
-// floor for peak memory).
+// time with the sound library linked and loaded at start, for information: the game loads it
+// only with its first sound, once the logo is on screen.
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
-#ifdef BARE_LOGO_SOUND
-#include <QSoundEffect>
-#include <QUrl>
-#endif
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -27,12 +23,5 @@ int main(int argc, char** argv) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   window.move((screen.width() - 251) / 2, (screen.height() - 92) / 2);
   window.show();
-#ifdef BARE_LOGO_SOUND
-  QSoundEffect sound;
-  if (argc > 2 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--sound")) {
-    sound.setSource(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[2])));
-    sound.play();
-  }
-#endif
   return QApplication::exec();
 }

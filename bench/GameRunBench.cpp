@@ -122,19 +122,19 @@ class TimingClock final : public ui::Clock {
   void Report() {
     const int days = kDays - 1;
     const double perDay = Milliseconds(afterSleep_ - start_) / days;
-    Figure("school_day_ms", perDay);
-    Figure("school_years_vs_limit", perDay / 10.0);
-    Figure("day_overhead_median_ms", At(overheads_, 0.5));
-    Figure("day_overhead_p99_ms", At(overheads_, 0.99));
-    Figure("sleep_late_median_ms", At(lateness_, 0.5));
+    Figure("game_school_day_ms", perDay);
+    Figure("game_school_years_vs_limit", perDay / 10.0);
+    Figure("game_day_overhead_median_ms", At(overheads_, 0.5));
+    Figure("game_day_overhead_p99_ms", At(overheads_, 0.99));
+    Figure("game_sleep_late_median_ms", At(lateness_, 0.5));
     // The floor: the same number of sleeps and nothing else, on the same clock.
     const Steady::time_point loop = Steady::now();
     for (int i = 0; i < days; ++i) {
       real_.Sleep(10);
     }
     const double floorPerDay = Milliseconds(Steady::now() - loop) / days;
-    Figure("sleep_loop_day_ms", floorPerDay);
-    Figure("school_years_vs_sleep_loop", perDay / floorPerDay);
+    Figure("game_sleep_loop_day_ms", floorPerDay);
+    Figure("game_school_years_vs_sleep_loop", perDay / floorPerDay);
     CompareSleeps();
   }
 

@@ -1,12 +1,13 @@
-// Runs the school years in real windows and reports how long a day takes beyond its 10 ms
-// sleep. Usage: school_years_bench GAME_FOLDER (on a display; see run_school_years.sh).
+// Runs the game's school years in real windows and times each day with the same code as the
+// bare Qt day (bench/DayTimes.h); then, in the same process, a plain loop of as many of the
+// game's own 10 ms sleeps. Prints "@ school_day_ms", "@ school_sleep_loop_day_ms" and the other
+// figures for bench/run_all.sh.
+// Usage: school_years_bench GAME_FOLDER (on a display with a window manager).
 #include <QApplication>
 #include <QDir>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <vector>
 
+#include "DayTimes.h"
 #include "game/school/Form1.h"
 #include "game/school/Module1.h"
 #include "ui/Application.h"
@@ -17,13 +18,10 @@
 
 namespace {
 
-using Steady = std::chrono::steady_clock;
-
 constexpr int kDays = 1079;
 
-// The real clock, timing each day from one sleep to the next. The benchmark ends at the
-// graduation question right after the last day, so the report is written at the last day's
-// sleep, over the days before it.
+// The real clock, with each day's sleep timed. The benchmark ends at the graduation question
+// right after the last day, so the report is written at the last day's sleep.
 class TimingClock final : public ui::Clock {
  public:
   double Now() override { return real_.Now(); }
@@ -31,47 +29,26 @@ class TimingClock final : public ui::Clock {
   void AwaitEvents(double maxSeconds) override { real_.AwaitEvents(maxSeconds); }
 
   void Sleep(int milliseconds) override {
-    const Steady::time_point before = Steady::now();
-    if (sleeps_ > 0) {
-      overheads_.push_back(Milliseconds(before - afterSleep_));
-    } else {
-      start_ = before;
-    }
+    times_.BeforeSleep();
     real_.Sleep(milliseconds);
-    afterSleep_ = Steady::now();
-    sleptMs_ += Milliseconds(afterSleep_ - before);
-    if (++sleeps_ == kDays) {
-      Report();
+    times_.AfterSleep(milliseconds);
+    if (times_.Sleeps() == kDays) {
+      times_.Report("school");
+      // The floor of the sleeps alone: as many as the days timed, and nothing else.
+      const auto loop = bench::DayTimes::Steady::now();
+      for (int i = 0; i < times_.DaysTimed(); ++i) {
+        real_.Sleep(10);
+      }
+      bench::DayTimes::Figure("school", "sleep_loop_day_ms",
+                              bench::DayTimes::Milliseconds(bench::DayTimes::Steady::now() - loop) /
+                                  times_.DaysTimed());
+      std::fflush(stdout);
     }
   }
 
  private:
-  static double Milliseconds(Steady::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-  }
-
-  void Report() {
-    std::vector<double> sorted = overheads_;
-    std::sort(sorted.begin(), sorted.end());
-    const auto at = [&](double q) {
-      return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(q * sorted.size()))];
-    };
-    const double total = Milliseconds(afterSleep_ - start_);
-    std::printf("days timed: %zu of %d\n", sorted.size(), kDays);
-    std::printf("school years: %.0f ms (sleeping %.0f ms)\n", total, sleptMs_);
-    std::printf(
-        "overhead per day beyond the sleep: median %.3f ms, 99th percentile %.3f ms, "
-        "max %.3f ms\n",
-        at(0.5), at(0.99), sorted.back());
-    std::fflush(stdout);
-  }
-
   ui::Clock& real_ = ui::Clock::Real();
-  int sleeps_ = 0;
-  double sleptMs_ = 0;
-  Steady::time_point start_;
-  Steady::time_point afterSleep_;
-  std::vector<double> overheads_;
+  bench::DayTimes times_;
 };
 
 // Graduation day ends the benchmark: the first message box after the school years.

@@ -2,8 +2,10 @@
 # Every benchmark in one run: makes a release build, starts a virtual screen with a window
 # manager, then repeats ROUNDS times each figure beside its floor measured in the same round
 # (interleaved, so that both see the same machine), and prints each figure's median over the
-# rounds with its spread, the ratio to its floor and the goal.
-# Usage: bash bench/run_all.sh [ROUNDS]   (default 5; one round takes about 3 minutes)
+# rounds with its spread, the ratio to its floor, the goal and the number of failed probes.
+# A probe that fails (no window, a program that ends on its own or with an error, a figure not
+# printed) is recorded as a failure, never dropped; the run then ends with status 1.
+# Usage: bash bench/run_all.sh [ROUNDS]   (default 5; one round takes about 4 minutes)
 set -euo pipefail
 source "$(dirname "$0")/virtual_screen.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,45 +13,97 @@ rounds=${1:-5}
 cd "$root"
 
 cmake --preset release >/dev/null
-cmake --build --preset release -j2 --target poteperia ppAlbum game_run_bench wait_bench \
-  album_flight_bench bare_qt_window bare_logo bare_logo_multimedia startup_probe >/dev/null
+cmake --build --preset release -j2 --target poteperia ppAlbum game_run_bench school_years_bench \
+  album_flight_bench bare_qt_window bare_school_day bare_logo bare_logo_multimedia \
+  startup_probe >/dev/null
 build="$root/build/release"
 game="$build/poteperia-game"
 
 results=$(mktemp)
-trap 'kill $probed 2>/dev/null || true; stop_virtual_screen; rm -f "$results" "$results.pid"' EXIT
+probed=""
+cleanup() {
+  if alive "$probed"; then kill "$probed"; fi
+  stop_virtual_screen
+  rm -f "$results" "$results".*
+}
+trap cleanup EXIT
 start_virtual_screen
 
 round=0
-record() { echo "$round $1 $2" >>"$results"; }
+# Records value $2 of figure $1 in this round; no value records a failed probe.
+record() { echo "$round $1 ${2:-fail}" >>"$results"; }
+
+# Whether process $1 is running (not ended, not a zombie waiting to be reaped).
+alive() {
+  [ -n "$1" ] && [ -r "/proc/$1/stat" ] && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]
+}
 
 # Starts a program through the probe in the game folder, waiting (at most 30 s) for a window
-# titled $1; leaves the milliseconds to its window on screen in $probed_ms and the process id
-# in $probed.
-probed="" probed_ms=""
+# titled $1; leaves the milliseconds to its window on screen in $probed_ms (empty if no window
+# came) and the process id in $probed.
+probed_ms=""
 probe() {
   local title=$1
   shift
-  probed_ms=$(cd "$game" && timeout 30 "$build/bench/startup_probe" "$title" "$@" 2>"$results.pid" ||
-    true)
+  probed_ms=$(cd "$game" && timeout 30 "$build/bench/startup_probe" "$title" "$@" \
+    2>"$results.pid") || probed_ms=""
   probed=$(head -n 1 "$results.pid")
 }
+# Ends the probed program; fails if it had already ended on its own.
 end_probed() {
-  kill "$probed" 2>/dev/null || true
-  while kill -0 "$probed" 2>/dev/null; do sleep 0.05; done
+  local pid=$probed
+  probed=""
+  alive "$pid" || return 1
+  kill "$pid"
+  while alive "$pid"; do sleep 0.05; done
 }
-# Records the start-up of a program as figure $1.
+# Records the start-up of a program as figure $1 (none: a warm-up, failures go to the terminal).
 startup() {
-  local name=$1
+  local name=$1 ms
   shift
   probe "$@"
-  end_probed
-  [ -z "$name" ] || record "$name" "$probed_ms"
+  ms=$probed_ms
+  end_probed || ms=""
+  if [ -n "$name" ]; then
+    record "$name" "$ms"
+  elif [ -z "$ms" ]; then
+    echo "warm-up start of $2 failed" >&2
+  fi
 }
-peak_mb() { awk '/^VmHWM:/ {printf "%.4f", $2 / 1024}' "/proc/$1/status"; }
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# The peak resident memory of the probed program, if it still runs.
+peak_mb() {
+  ! alive "$probed" || awk '/^VmHWM:/ {printf "%.4f", $2 / 1024}' "/proc/$probed/status"
+}
+# Records the peak memory of a bare program as figure $1, 2 s after its window is on screen.
+bare_peak() {
+  local name=$1 mb=""
+  shift
+  probe "$@"
+  if [ -n "$probed_ms" ]; then
+    sleep 2
+    mb=$(peak_mb) || mb=""  # ended in between: a failed probe
+  fi
+  end_probed || mb=""
+  record "$name" "$mb"
+}
+ticks() { ! alive "$probed" || awk '{print $14 + $15}' "/proc/$probed/stat"; }
 
-wav=PLDEMO.WAV  # the logo's sound
+# Runs a benchmark program (at most $1 seconds) and records its "@ NAME VALUE" lines. A run
+# that fails records a failure beside each figure it printed; a figure it did not print is
+# missing from the round, which summarise.py counts as failed too.
+run_figures() {
+  local limit=$1 status=0
+  shift
+  timeout "$limit" "$@" >"$results.out" 2>"$results.err" || status=$?
+  while read -r name value; do
+    record "$name" "$value"
+    [ "$status" -eq 0 ] || record "$name" ""
+  done < <(awk '/^@ / {print $2, $3}' "$results.out")
+  if [ "$status" -ne 0 ]; then
+    echo "round $round: $(basename "$1") ended with status $status" >&2
+    tail -n 5 "$results.err" >&2
+  fi
+}
 
 # Warm the file cache once.
 startup "" BareLogo "$build/bench/bare_logo"
@@ -66,31 +120,43 @@ for round in $(seq "$rounds"); do
     startup startup_album_ms "Poteperia Album Mode" "$game/ppAlbum"
   done
 
-  # The floor for memory: the bare logo program playing one sound.
-  probe BareLogo "$build/bench/bare_logo_multimedia" --sound "$game/$wav"
-  sleep 2
-  record peak_rss_bare_sound_mb "$(peak_mb "$probed")"
-  end_probed
+  # The floors for memory: the bare window with the album's four buttons, and the bare window
+  # showing Japanese text in the game's fonts.
+  bare_peak peak_rss_bare_buttons_mb "Bare Qt window" "$build/bench/bare_qt_window" --buttons
+  bare_peak peak_rss_bare_text_mb "Bare Qt window" "$build/bench/bare_qt_window" --text
 
   # The album waiting for a button.
   probe "Poteperia Album Mode" "$game/ppAlbum"
-  sleep 1
-  before=$(ticks "$probed")
-  sleep 10
-  after=$(ticks "$probed")
-  record cpu_album_pct "$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" \
-    'BEGIN {printf "%.4f", 100 * t / hz / 10}')"
-  end_probed
+  pct=""
+  if [ -n "$probed_ms" ]; then
+    sleep 1
+    before=$(ticks) || before=""
+    sleep 10
+    after=$(ticks) || after=""
+    if [ -n "$before" ] && [ -n "$after" ]; then
+      pct=$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" \
+        'BEGIN {printf "%.4f", 100 * t / hz / 10}')
+    fi
+  fi
+  end_probed || pct=""
+  record cpu_album_pct "$pct"
 
-  "$build/bench/wait_bench" --spin 2>/dev/null | awk '/^@ / {print $2, $3}' |
-    while read -r name value; do record "$name" "$value"; done
-  "$build/bench/game_run_bench" "$game" 2>/dev/null | awk '/^@ / {print $2, $3}' |
-    while read -r name value; do record "$name" "$value"; done
-  "$build/bench/album_flight_bench" "$game" --heroines 2>/dev/null | awk '/^@ / {print $2, $3}' |
-    while read -r name value; do record "$name" "$value"; done
+  # The school years beside the bare Qt day, each a whole program in real windows; the one
+  # that goes first changes from round to round.
+  if [ $((round % 2)) -eq 1 ]; then
+    run_figures 120 "$build/bench/school_years_bench" "$game"
+    run_figures 120 "$build/bench/bare_school_day" "$game"
+  else
+    run_figures 120 "$build/bench/bare_school_day" "$game"
+    run_figures 120 "$build/bench/school_years_bench" "$game"
+  fi
+
+  run_figures 900 "$build/bench/game_run_bench" "$game"
+  run_figures 300 "$build/bench/album_flight_bench" "$game" --heroines
 done
 
 echo
 echo "$(uname -srm); $(grep -m 1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')," \
-  "$(nproc) cores; Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo 6); $rounds rounds; $(date -u +%F)"
+  "$(nproc) cores; Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo 6); $rounds rounds;" \
+  "$(date -u '+%F %H:%M UTC'); load average at the end $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 "$root/bench/summarise.py" "$results" "$rounds"

@@ -264,6 +264,11 @@ Control::Control(Form& form, const ControlRow& row, QWidget* widget)
   }
   // Later rows of the control table lie in front of earlier ones.
   widget_->raise();
+  // Placed before it is made visible: a widget shown without a size of its own is sized to its
+  // contents first, which for a button loads the whole font database before the window is
+  // even shown. Each kind of control places itself again once it is built.
+  widget_->setGeometry(TwipsToPixels(rect_.left), TwipsToPixels(rect_.top),
+                       TwipsToPixels(rect_.width), TwipsToPixels(rect_.height));
   widget_->setVisible(visible_);
 }
 
