@@ -110,9 +110,21 @@ TEST_F(Album, WindowLayout) {
     EXPECT_EQ(b.button.Widget()->geometry(), b.pixels) << b.caption;
     EXPECT_TRUE(b.button.Widget()->isVisible()) << b.caption;
   }
+  // The four frames in a 2 x 2 grid, in twips and in pixels: top-left, top-right, bottom-left,
+  // bottom-right.
+  const ui::Rect frameTwips[4] = {{120, 120, 2400, 1800},
+                                  {2640, 120, 2400, 1800},
+                                  {120, 2040, 2400, 1800},
+                                  {2640, 2040, 2400, 1800}};
+  const QRect framePixels[4] = {
+      {8, 8, 160, 120}, {176, 8, 160, 120}, {8, 136, 160, 120}, {176, 136, 160, 120}};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_TRUE(form.Image1[i].Picture().IsEmpty()) << "frame " << i;
-    EXPECT_FALSE(form.Image1[i].Stretch()) << "frame " << i;
+    const ui::Image& frame = form.Image1[i];
+    EXPECT_EQ((ui::Rect{frame.Left(), frame.Top(), frame.Width(), frame.Height()}), frameTwips[i])
+        << "frame " << i;
+    EXPECT_EQ(frame.Widget()->geometry(), framePixels[i]) << "frame " << i;
+    EXPECT_TRUE(frame.Picture().IsEmpty()) << "frame " << i;
+    EXPECT_FALSE(frame.Stretch()) << "frame " << i;
   }
   EXPECT_FALSE(form.Image2.Visible()) << "the load handler hides the centre picture";
   EXPECT_TRUE(form.Image2.Stretch());
@@ -245,11 +257,20 @@ TEST_F(Album, EachHeroineFillsTheFourFrames) {
   const struct {
     const char* name;
     void (album::Form1::*play)();
-    std::vector<std::string> frames;
+    std::vector<std::string> shown;  // in the middle, in order; steps 5 to 8 fill the frames
   } heroines[] = {
-      {"Nejino", &album::Form1::Nejino, {"EVE14.BMP", "EVE18.BMP", "EVE20.BMP", "EVE23.BMP"}},
-      {"Tako", &album::Form1::Tako, {"EVE16.BMP", "EVE19.BMP", "EVE22.BMP", "EVE25.BMP"}},
-      {"Yukari", &album::Form1::Yukari, {"EVE15.BMP", "EVE17.BMP", "EVE21.BMP", "EVE24.BMP"}},
+      {"Nejino",
+       &album::Form1::Nejino,
+       {"EVE00.BMP", "EVE05.BMP", "EVE10.BMP", "EVE13.BMP", "EVE14.BMP", "EVE18.BMP", "EVE20.BMP",
+        "EVE23.BMP"}},
+      {"Tako",
+       &album::Form1::Tako,
+       {"EVE01.BMP", "EVE06.BMP", "EVE08.BMP", "EVE11.BMP", "EVE16.BMP", "EVE19.BMP", "EVE22.BMP",
+        "EVE25.BMP"}},
+      {"Yukari",
+       &album::Form1::Yukari,
+       {"EVE02.BMP", "EVE07.BMP", "EVE09.BMP", "EVE12.BMP", "EVE15.BMP", "EVE17.BMP", "EVE21.BMP",
+        "EVE24.BMP"}},
   };
   for (const auto& h : heroines) {
     album::Form1& form = Open();
@@ -263,8 +284,8 @@ TEST_F(Album, EachHeroineFillsTheFourFrames) {
     };
     const double start = clock.Elapsed();
     (form.*h.play)();
-    EXPECT_EQ(Frames(form), h.frames) << h.name;
-    EXPECT_EQ(shown.size(), 8u) << h.name;
+    EXPECT_EQ(shown, h.shown) << h.name;
+    EXPECT_EQ(Frames(form), std::vector<std::string>(h.shown.begin() + 4, h.shown.end())) << h.name;
     EXPECT_NEAR(clock.Elapsed() - start, 24.0, 4.0) << h.name << ": eight times 2 s and 1 s";
     form_.reset();
   }

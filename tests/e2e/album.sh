@@ -19,11 +19,6 @@ sleep_until() {
   if (($(echo "$left > 0" | bc -l))); then sleep "$left"; fi
 }
 
-# Pixels in which the region $3 (WxH+X+Y) of two shots differs.
-region_changed() {
-  compare -metric AE "$out/shots/$1.png[$3]" "$out/shots/$2.png[$3]" null: 2>&1 || true
-}
-
 buttons="345x34+0+264"
 frames="320x240+8+8"
 
@@ -51,9 +46,9 @@ press_just_after_a_second 48 280
 pressed=$(now)
 sleep 0.8
 window_shot "$album" centre-picture
-[ "$(region_changed idle centre-picture "$buttons")" -gt 1000 ] ||
+shots_differ idle centre-picture "$buttons" 1000 ||
   fail "the buttons are still there while the sequence plays"
-[ "$(region_changed idle centre-picture "$frames")" -gt 20000 ] ||
+shots_differ idle centre-picture "$frames" 20000 ||
   fail "no picture in the middle of the window"
 
 # The middle display ends on a whole second of the clock, 1.5 to 2.5 s after the press; the
@@ -63,9 +58,9 @@ sleep_until "$flight.05"
 window_shot "$album" mid-flight
 sleep 0.6
 window_shot "$album" first-landed
-[ "$(pixels_changed mid-flight centre-picture)" -gt 1000 ] ||
+shots_differ mid-flight centre-picture "" 1000 ||
   fail "the picture was still in the middle at the time of the flight"
-[ "$(pixels_changed mid-flight first-landed)" -gt 1000 ] ||
+shots_differ mid-flight first-landed "" 1000 ||
   fail "the picture had already landed at the time of the flight"
 
 # The buttons come back once the eighth picture has landed, about 24 s after the press.
@@ -74,7 +69,7 @@ while [ -z "$back" ] && (($(echo "$(now) - $pressed < 40" | bc -l))); do
   sleep 0.5
   window_shot "$album" polling
   # Against the strip without buttons (the button under the pointer may look hovered now).
-  if [ "$(region_changed centre-picture polling "$buttons")" -gt 5000 ]; then
+  if shots_differ centre-picture polling "$buttons" 5000; then
     back=$(echo "$(now) - $pressed" | bc -l)
   fi
 done
@@ -83,7 +78,7 @@ note "the buttons came back $(printf '%.1f' "$back") s after the press"
 (($(echo "$back > 22 && $back < 32" | bc -l))) || fail "the sequence took $back s, not about 24"
 window_shot "$album" frames-filled
 for corner in "160x120+8+8" "160x120+176+8" "160x120+8+136" "160x120+176+136"; do
-  [ "$(region_changed idle frames-filled "$corner")" -gt 10000 ] ||
+  shots_differ idle frames-filled "$corner" 10000 ||
     fail "the frame at $corner holds no picture"
 done
 rm -f "$out/shots/polling.png"

@@ -13,11 +13,9 @@ record() { printf '%-28s %-4s %s\n' "$1" "$2" "$3" | tee -a "$table"; }
 
 now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
 
-# Pixels in which the date and the picture of two shots of the main window differ (not the
-# buttons, whose look follows the focus and the pointer).
-day_changed() {
-  compare -metric AE "$out/shots/$1.png[300x68+0+0]" "$out/shots/$2.png[300x68+0+0]" null: 2>&1 || true
-}
+# The date and the picture in a shot of the main window (not the buttons, whose look follows
+# the focus and the pointer).
+day="300x68+0+0"
 
 alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended after closing $1"; }
 
@@ -114,7 +112,7 @@ window_shot "$main" running-before
 expect_refused "$main" "main window, running"
 expect_refused "$message" "message window, running"
 window_shot "$main" running-after
-[ "$(day_changed running-before running-after)" != 0 ] || fail "the days stopped running"
+shots_differ running-before running-after "$day" || fail "the days stopped running"
 
 # ...and with time stopped: the day stays.
 click "$main" 232 116
@@ -123,7 +121,7 @@ window_shot "$main" stopped-before
 expect_refused "$main" "main window, stopped"
 expect_refused "$message" "message window, stopped"
 window_shot "$main" stopped-after
-[ "$(day_changed stopped-before stopped-after)" = 0 ] || fail "a day passed while time was stopped"
+! shots_differ stopped-before stopped-after "$day" || fail "a day passed while time was stopped"
 
 # The phone, opened with time stopped: the window manager's close of the main window behind it
 # changes nothing. Alt+F4 there goes to the active window, which is the phone (the window
@@ -143,7 +141,7 @@ xwininfo -id "$main" | grep -q IsViewable || fail "the main window went on Alt+F
 alive "Alt+F4 with the phone open"
 record "phone (Form4), time stopped" key "Alt+F4 over the main window closes the phone"
 window_shot "$main" stopped-after-phone
-[ "$(day_changed stopped-before stopped-after-phone)" = 0 ] || fail "a day passed after the phone"
+! shots_differ stopped-before stopped-after-phone "$day" || fail "a day passed after the phone"
 
 # With time running again, the phone closed by its close box: the calendar goes on.
 click "$message" 484 68
@@ -154,12 +152,12 @@ sleep 0.3
 window_shot "$main" phone-open
 sleep 0.5
 window_shot "$main" phone-still
-[ "$(day_changed phone-open phone-still)" = 0 ] || fail "a day passed with the phone open"
+! shots_differ phone-open phone-still "$day" || fail "a day passed with the phone open"
 ask_close "$phone" wm
 wait_gone "^女子雄と電話\$" 3
 sleep 0.5
 window_shot "$main" phone-closed
-[ "$(day_changed phone-open phone-closed)" != 0 ] || fail "the calendar did not go on after the phone"
+shots_differ phone-open phone-closed "$day" || fail "the calendar did not go on after the phone"
 record "phone (Form4), time running" wm "closes; the calendar goes on"
 
 stop_time_densely
@@ -196,7 +194,7 @@ sleep 0.5
 window_shot "$roll" roll-before
 expect_refused "$roll" "staff roll (Form5)"
 window_shot "$roll" roll-after
-[ "$(pixels_changed roll-before roll-after)" != 0 ] || fail "the staff roll stopped rolling"
+shots_differ roll-before roll-after || fail "the staff roll stopped rolling"
 
 # The album question: a close counts as No; the game ends without starting the album.
 question=$(wait_window "^凝るねー\$" 25)

@@ -20,12 +20,13 @@ start_album() {
   pids+=("$game_pid")
 }
 
-# Ends with status 0 and its window leaves the screen; sets took to the milliseconds since $1.
+# Ends with status 0, showing no new window until it ends; sets took to the milliseconds from
+# $1 to the end. (Once it has ended, none of its windows could be found anyway.)
 expect_ended() {
+  expect_nothing_more_until_end 3
+  took=$(echo "($ended_at - $1) * 1000 / 1" | bc)
   expect_exit 3 0
-  took=$(echo "($(now) - $1) * 1000 / 1" | bc)
   ((took < 1000)) || fail "the program took $took ms to end"
-  if xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; then fail "/$2/ is still on screen"; fi
 }
 
 start_desktop
@@ -34,10 +35,10 @@ start_desktop
 start_game
 title=$(wait_window "$title_window" 60)
 sleep 0.3
+note_windows
 ask_close "$title" wm
 closed=$(now)
-expect_ended "$closed" "$title_window"
-xdotool search --onlyvisible --name "説明なのねん" >/dev/null 2>&1 && fail "the briefing came"
+expect_ended "$closed"
 record "title (ppdemo4)" wm "the game ends, status 0, after $took ms"
 
 album="^Poteperia Album Mode\$"
@@ -46,8 +47,9 @@ album="^Poteperia Album Mode\$"
 start_album
 window=$(wait_window "$album")
 sleep 0.5
+note_windows
 ask_close "$window" wm
-expect_ended "$(now)" "$album"
+expect_ended "$(now)"
 record "album window, idle" wm "ends, status 0, after $took ms"
 
 # Presses come just after a whole second, so that the album's waits end on whole seconds:
@@ -58,14 +60,20 @@ press_first_button() {
   pressed=$(date +%s)
 }
 
-# During the centre display.
+# During the centre display: the buttons have gone and the first picture fills the middle.
 start_album
 window=$(wait_window "$album")
+sleep 0.3
+window_shot "$window" album-idle
 press_first_button "$window"
 sleep_until "$pressed.9"
-shot album-centre
+window_shot "$window" album-centre
+shots_differ album-idle album-centre 345x34+0+264 1000 || fail "the buttons stayed ($changed pixels)"
+shots_differ album-idle album-centre 288x216+32+24 20000 ||
+  fail "no picture in the middle ($changed pixels changed)"
+note_windows
 ask_close "$window" key
-expect_ended "$(now)" "$album"
+expect_ended "$(now)"
 record "album, centre display" key "ends, status 0, after $took ms"
 
 # During a flight.
@@ -73,8 +81,9 @@ start_album
 window=$(wait_window "$album")
 press_first_button "$window"
 sleep_until "$((pressed + 2)).05"
+note_windows
 ask_close "$window" wm
-expect_ended "$(now)" "$album"
+expect_ended "$(now)"
 record "album, flight" wm "ends, status 0, after $took ms"
 
 # During the pause after a landing: the picture has landed when two shots 0.1 s apart agree.
@@ -87,14 +96,15 @@ while (($(echo "$(now) < $pressed + 2.85" | bc -l))); do
   window_shot "$window" pause-1
   sleep 0.1
   window_shot "$window" pause-2
-  if [ "$(pixels_changed pause-1 pause-2)" = 0 ]; then
+  if ! shots_differ pause-1 pause-2; then
     paused=yes
     break
   fi
 done
 [ -n "$paused" ] || fail "no pause seen after the first flight"
+note_windows
 ask_close "$window" key
-expect_ended "$(now)" "$album"
+expect_ended "$(now)"
 record "album, pause" key "ends, status 0, after $took ms"
 
 expect_no_sanitizer_report

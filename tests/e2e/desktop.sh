@@ -13,9 +13,14 @@ cp -r "$game_folder" "$work"
 screen_width=1024
 screen_height=768
 pids=()
+temp_folders=()
 
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for folder in "${temp_folders[@]}"; do
+    chmod -R u+rwX "$folder" 2>/dev/null || true
+    rm -rf "$folder"
+  done
 }
 trap cleanup EXIT
 
@@ -165,19 +170,85 @@ shot() { import -window root "$out/shots/$1.png"; }
 
 window_shot() { import -window "$1" "$out/shots/$2.png"; }
 
-# Number of pixels in which two screenshots differ.
-pixels_changed() {
-  compare -metric AE "$out/shots/$1.png" "$out/shots/$2.png" null: 2>&1 || true
+# Whether shots $1 and $2 differ in more than $4 pixels (default 0), within region $3
+# (WxH+X+Y; the whole shot when empty). Sets `changed` to the number of differing pixels. Shots
+# that cannot be compared end the test: an error must never count as a change.
+shots_differ() {
+  local a="$out/shots/$1.png" b="$out/shots/$2.png" status=0
+  if [ -n "${3:-}" ]; then
+    a+="[$3]"
+    b+="[$3]"
+  fi
+  # compare ends with 0 when the pictures agree, 1 when they differ and 2 on an error.
+  changed=$(compare -metric AE "$a" "$b" null: 2>&1) || status=$?
+  if ((status > 1)) || ! [[ $changed =~ ^[0-9]+(\.[0-9]+)?(e\+?[0-9]+)?$ ]]; then
+    fail "cannot compare shots $1 and $2${3:+ in $3}: $changed"
+  fi
+  changed=$(awk -v n="$changed" 'BEGIN { printf "%d", n }')
+  ((changed > ${4:-0}))
 }
 
-# Waits up to $1 seconds for the game to end and checks its exit status is $2.
+# What an exit status means beyond the programs' own 0 and 1: the sanitizers' statuses are set
+# in the test preset (ASAN_OPTIONS, UBSAN_OPTIONS, LSAN_OPTIONS).
+status_meaning() {
+  case $1 in
+    41) echo " (an AddressSanitizer report)" ;;
+    42) echo " (an UndefinedBehaviorSanitizer report)" ;;
+    43) echo " (a LeakSanitizer report)" ;;
+    *) ((${1} > 128)) && echo " (signal $(($1 - 128)))" || true ;;
+  esac
+}
+
+# Waits up to $1 seconds for the game to end and checks its exit status is $2, and that no log
+# holds a sanitizer report: a report's status must never pass for the programs' own.
 expect_exit() {
   local deadline=$((SECONDS + $1)) status
   while ((SECONDS < deadline)) && kill -0 "$game_pid" 2>/dev/null; do sleep 0.1; done
   kill -0 "$game_pid" 2>/dev/null && fail "the game still runs after $1 s"
   status=0
   wait "$game_pid" || status=$?
-  [ "$status" = "$2" ] || fail "the game ended with status $status, expected $2"
+  [ "$status" = "$2" ] ||
+    fail "the game ended with status $status$(status_meaning "$status"), expected $2"
+  expect_no_sanitizer_report
+}
+
+# Notes the windows of the game on screen now, for expect_nothing_more_until_end: called before
+# the action whose outcome it watches, as the program may answer before the next command runs.
+note_windows() {
+  windows_before=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | sort || true)
+}
+
+# Waits up to $1 seconds for the game to end, and fails if meanwhile it shows a window that was
+# not on screen at note_windows (or, with $2, a window whose title matches /$2/, wherever it
+# comes from). The status is left to expect_exit. Sets ended_at (seconds since the epoch) to
+# when the end was seen: the windows are watched by a process of their own, so that the end is
+# seen within a few milliseconds.
+expect_nothing_more_until_end() {
+  local deadline=$((SECONDS + $1)) seen="$out/window-before-the-end" watcher
+  rm -f "$seen"
+  (
+    while kill -0 "$game_pid" 2>/dev/null; do
+      if [ -n "${2:-}" ]; then
+        new=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n 1 || true)
+      else
+        now=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | sort || true)
+        new=$(comm -13 <(echo "$windows_before") <(echo "$now") | head -n 1)
+      fi
+      if [ -n "$new" ]; then
+        echo "$new ($(xdotool getwindowname "$new" 2>/dev/null || true))" >"$seen"
+        exit 0
+      fi
+      sleep 0.05
+    done
+  ) &
+  watcher=$!
+  while ((SECONDS < deadline)) && kill -0 "$game_pid" 2>/dev/null && [ ! -s "$seen" ]; do
+    sleep 0.01
+  done
+  ended_at=${EPOCHREALTIME}
+  kill "$watcher" 2>/dev/null || true  # still watching a program that has not ended
+  wait "$watcher" 2>/dev/null || true
+  [ ! -s "$seen" ] || fail "window $(cat "$seen") came before the end"
 }
 
 # The title of the title window at the end of the opening.
@@ -213,10 +284,44 @@ ask_close() {
   esac
 }
 
+# Prepares a run as an unprivileged user, so that a missing read or write permission means what
+# it says (the super-user reads and writes whatever the permissions say). Copies the game folder
+# into a fresh folder `shared` under the system's temporary folder and sets `work` to the copy:
+# the build may lie where that user cannot reach it (a clone in /root, mode 700), and the game
+# would then report a missing file in place of the fault meant. The leak checker's suppressions
+# go there too. Sets `as_user` to the command prefix that runs as the user `nobody` (empty when
+# this does not run as the super-user). Ends the test, saying why, when that user cannot be used
+# or cannot reach the copy: that says nothing about the game.
+prepare_unprivileged_run() {
+  as_user=()
+  shared=$(mktemp -d "${TMPDIR:-/tmp}/poteperia-e2e.XXXXXX")
+  temp_folders+=("$shared")
+  chmod 755 "$shared"
+  cp -r "$work" "$shared/game"
+  work="$shared/game"
+  if [[ ${LSAN_OPTIONS:-} == *suppressions=* ]]; then
+    cp "$(dirname "${BASH_SOURCE[0]}")/../lsan.supp" "$shared/lsan.supp"
+    chmod 644 "$shared/lsan.supp"
+    LSAN_OPTIONS=$(echo "$LSAN_OPTIONS" | sed "s|suppressions=[^:]*|suppressions=$shared/lsan.supp|")
+    export LSAN_OPTIONS
+  fi
+  [ "$(id -u)" = 0 ] || return 0
+  setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null ||
+    fail "cannot run as the unprivileged user nobody here (setpriv refused): this test cannot be made"
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  local need
+  for need in "$work/poteperia" "$work/ppAlbum" "$work/EVE00.BMP" "${shared}/lsan.supp"; do
+    [ -e "$need" ] || continue
+    "${as_user[@]}" test -r "$need" ||
+      fail "the unprivileged user nobody cannot reach $need (a folder above it shuts it out):" \
+        "the test cannot be made there; this says nothing about the game"
+  done
+}
+
 # Checks that no log in the output folder holds a sanitizer report or a toolkit abort.
 expect_no_sanitizer_report() {
   local found
-  found=$(grep -l -E "ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: (Address|Undefined)|QFATAL|Segmentation fault" \
+  found=$(grep -l -E "ERROR: [A-Za-z]+Sanitizer|runtime error:|SUMMARY: [A-Za-z]+Sanitizer|QFATAL|Segmentation fault" \
     "$out"/*.log 2>/dev/null || true)
   [ -z "$found" ] || fail "sanitizer or crash report in: $found"
 }

@@ -53,7 +53,7 @@ sit_through_scroll() {
   window_shot "$scroll" scroll-1
   sleep 2
   window_shot "$scroll" scroll-2
-  [ "$(pixels_changed scroll-1 scroll-2)" != 0 ] || fail "the scroll picture did not move"
+  shots_differ scroll-1 scroll-2 || fail "the scroll picture did not move"
   box=$(wait_window "^ぽてぺん\$" 10)
   shot scroll-box
   sleep 0.5

@@ -6,6 +6,16 @@
 source "$(dirname "$0")/desktop.sh" "$@"
 source "$(dirname "$0")/ending_steps.sh"
 
+# The game starts the real album through a stand-in of the same name, which keeps the album's
+# log and exit status (the album is no child of this script).
+mv "$work/ppAlbum" "$work/ppAlbum.bin"
+cat >"$work/ppAlbum" <<END
+#!/bin/sh
+"\$(dirname "\$0")/ppAlbum.bin" >>"$out/album.log" 2>&1
+echo \$? >"$out/album.status"
+END
+chmod +x "$work/ppAlbum"
+
 start_desktop
 start_game
 pass_opening
@@ -29,7 +39,7 @@ for n in 0 1 2 3 4; do
   window_shot "$roll" "staff-roll-$n"
 done
 for n in 1 2 3 4; do
-  [ "$(pixels_changed "staff-roll-$((n - 1))" "staff-roll-$n")" != 0 ] ||
+  shots_differ "staff-roll-$((n - 1))" "staff-roll-$n" ||
     fail "the staff roll looked the same at shots $((n - 1)) and $n"
 done
 
@@ -47,13 +57,14 @@ album_pid=$(xdotool getwindowpid "$album")
 pids+=("$album_pid")
 [ "$(readlink "/proc/$album_pid/cwd")" = "$(cd "$work" && pwd)" ] ||
   fail "the album runs in $(readlink "/proc/$album_pid/cwd"), not the game's folder"
-[ "$(readlink "/proc/$album_pid/exe")" = "$(cd "$work" && pwd)/ppAlbum" ] ||
+[ "$(readlink "/proc/$album_pid/exe")" = "$(cd "$work" && pwd)/ppAlbum.bin" ] ||
   fail "the album is $(readlink "/proc/$album_pid/exe")"
-parent=$(awk '{print $4}' "/proc/$album_pid/stat")
-[ "$parent" != "$game_pid" ] || fail "the album is the game's child"
 expect_centred "$album"
 shot album-started
 press "$album" alt+F4
-for _ in $(seq 50); do kill -0 "$album_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$album_pid" 2>/dev/null && fail "the album did not end when closed"
+for _ in $(seq 50); do [ -s "$out/album.status" ] && break; sleep 0.1; done
+[ -s "$out/album.status" ] || fail "the album did not end when closed"
+status=$(cat "$out/album.status")
+[ "$status" = 0 ] || fail "the album ended with status $status$(status_meaning "$status")"
+expect_no_sanitizer_report
 note "confession, staff roll and album hand-off done; the game ended with status 0"

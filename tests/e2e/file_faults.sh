@@ -3,7 +3,9 @@
 # group of files: a picture gives the error box naming it and the folder when it is read, then
 # status 1; a sound that cannot be played lets the game go on. No row may leave a crash or a
 # sanitizer report in the program's log.
-source "$(dirname "$0")/desktop.sh" "$@"
+# Arguments: GAME_FOLDER OUTPUT_FOLDER RECORDING_BUILD (the game writing its sounds to stderr).
+recording_build=$3
+source "$(dirname "$0")/desktop.sh" "$1" "$2"
 
 pristine="$out/pristine"
 cp -r "$work" "$pristine"
@@ -32,7 +34,7 @@ spoil() {
 }
 
 no_sanitizer_report() {
-  if grep -E "AddressSanitizer|LeakSanitizer|runtime error:|Segmentation|Aborted" "$out/game.log"; then
+  if grep -E "Sanitizer|runtime error:|Segmentation|Aborted" "$out/game.log"; then
     fail "$1: a crash or sanitizer report"
   fi
 }
@@ -55,46 +57,47 @@ row() { rows+=("$(printf '%-12s %-12s %-10s %s' "$1" "$2" "$3" "$4")"); note "$1
 start_desktop
 
 # The game: the jingle is not a sound and the sound that cuts it off is a folder; Shift at the
-# logo asks for the cut. The game goes on through the logo, the opening and the briefing, and
-# the picture cut in its pixels ends it when the event pictures are read.
+# logo asks for the cut. The game (the build that also writes each sound it asks for to its
+# log) goes on through the logo, the opening and the briefing, and the picture cut in its
+# pixels ends it when the event pictures are read.
 reset_folder
 spoil PLDEMO.WAV not-a-file
 spoil Dummy.wav folder
 spoil EVE07.BMP data-cut
-start_game
-logo=$(wait_window "." 10)
+cp "$recording_build" "$work/"
+start_game "$(basename "$recording_build")"
+logo=$(wait_window "^Pelkano\$" 30)
 sleep 1
 press "$logo" shift
 pass_opening
 answer_briefing
 expect_error_box "ぽてぺりあ" EVE07.BMP game-eve07
+sounds=$(grep "^\[sound " "$out/game.log" | head -n 2 | tr '\n' ' ')
+[ "$sounds" = "[sound PLDEMO.WAV 0] [sound Dummy.wav 1] " ] ||
+  fail "the game did not ask for the jingle and then, on Shift, the silent sound: $sounds"
 row game PLDEMO.WAV not-a-file "went on (alert in place of the jingle)"
 row game Dummy.wav folder "went on (silence)"
 row game EVE07.BMP data-cut "error box after the briefing, status 1"
 
-# The game as an unprivileged user, so that no read permission means what it says.
-if [ "$(id -u)" = 0 ] && ! setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null; then
-  note "SKIPPED the unreadable row: cannot run as an unprivileged user here"
-else
-  reset_folder
-  spoil EVE13.BMP unreadable
-  runtime="$(cd "$out" && pwd)/runtime"
-  mkdir -p "$runtime"
-  as_user=()
-  if [ "$(id -u)" = 0 ]; then
-    chown nobody "$runtime"
-    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-  fi
-  chmod 700 "$runtime"
-  (cd "$work" && exec env XDG_RUNTIME_DIR="$runtime" HOME=/nonexistent "${as_user[@]}" ./poteperia) \
-    >"$out/game.log" 2>&1 &
-  game_pid=$!
-  pids+=("$game_pid")
-  pass_opening
-  answer_briefing
-  expect_error_box "ぽてぺりあ" EVE13.BMP game-eve13
-  row game EVE13.BMP unreadable "error box after the briefing, status 1"
-fi
+# The game as an unprivileged user, so that no read permission means what it says, in a copy
+# of the folder that user can reach.
+reset_folder
+game_copy=$work
+prepare_unprivileged_run
+spoil EVE13.BMP unreadable
+runtime="$shared/runtime"
+mkdir -p "$runtime"
+if [ "$(id -u)" = 0 ]; then chown nobody "$runtime"; fi
+chmod 700 "$runtime"
+(cd "$work" && exec env XDG_RUNTIME_DIR="$runtime" HOME=/nonexistent "${as_user[@]}" ./poteperia) \
+  >"$out/game.log" 2>&1 &
+game_pid=$!
+pids+=("$game_pid")
+pass_opening
+answer_briefing
+expect_error_box "ぽてぺりあ" EVE13.BMP game-eve13
+row game EVE13.BMP unreadable "error box after the briefing, status 1"
+work=$game_copy
 
 # The album: each heroine's button reads her pictures; the spoiled one ends it when read.
 album_row() {

@@ -15,8 +15,11 @@ answer_briefing
 answer_graduation
 confession=$(sit_through_scroll)
 check_confession "$confession" gag-confession
+# Watched while the game still runs: after the end no window of it could be found anyway.
+note_windows
 click "$confession" 120 60
+expect_nothing_more_until_end 3
 expect_exit 3 0
-xdotool search --onlyvisible --name "^Ending\$" >/dev/null 2>&1 && fail "a staff roll appeared"
-[ -e "$album_log" ] && fail "the album was started"
+sleep 0.5  # an album started just before the end has written its line by now
+[ ! -e "$album_log" ] || fail "the album was started"
 note "gag ending: the click ended the game with status 0"

@@ -11,6 +11,11 @@ for program in poteperia ppAlbum; do
   (cd "$game_folder" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "./$program") \
     >"$out/$program.out" 2>"$out/$program.err" || status=$?
   [ "$status" = 1 ] || { echo "FAIL: $program ended with status $status" >&2; exit 1; }
+  # A sanitizer's report must not pass for the programs' own error, whatever its status.
+  if grep -E "Sanitizer|runtime error:" "$out/$program.err" >&2; then
+    echo "FAIL: $program left a sanitizer report" >&2
+    exit 1
+  fi
   grep -q "no display" "$out/$program.err" ||
     { echo "FAIL: $program did not say why: $(cat "$out/$program.err")" >&2; exit 1; }
   echo "-- $program: status 1, $(cat "$out/$program.err")"

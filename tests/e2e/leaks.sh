@@ -13,9 +13,11 @@ replays=${LEAKS_REPLAYS:-30}
 sequences=${LEAKS_SEQUENCES:-10}
 limit_kb=2048
 # Leak checking on; freed memory reused at once, so that the sanitizer's quarantine does not
-# show up as growth.
-export ASAN_OPTIONS="detect_leaks=1:quarantine_size_mb=0:thread_local_quarantine_size_kb=0"
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp:print_suppressions=1"
+# show up as growth. Each sanitizer ends a program with a status of its own (as in the test
+# preset), never the programs' error status 1.
+export ASAN_OPTIONS="detect_leaks=1:quarantine_size_mb=0:thread_local_quarantine_size_kb=0:exitcode=41"
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp:print_suppressions=1:exitcode=43"
+export UBSAN_OPTIONS="print_stacktrace=1:exitcode=42"
 
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
 now() { date +%s.%N; }
@@ -24,9 +26,6 @@ sleep_until() {
   left=$(echo "$1 - $(now)" | bc -l)
   if (($(echo "$left > 0" | bc -l))); then sleep "$left"; fi
 }
-region_changed() {
-  compare -metric AE "$out/shots/$1.png[$3]" "$out/shots/$2.png[$3]" null: 2>&1 || true
-}
 
 # Checks that a program ended with status 0 and that its log holds no leak report.
 expect_clean_end() {
@@ -34,7 +33,7 @@ expect_clean_end() {
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   wait "$pid" || status=$?
   grep -q "ERROR: LeakSanitizer" "$log" && fail "leaks reported in $log"
-  [ "$status" = 0 ] || fail "ended with status $status (log $log)"
+  [ "$status" = 0 ] || fail "ended with status $status$(status_meaning "$status") (log $log)"
   grep -A30 "Suppressions used" "$log" || true
 }
 
@@ -65,7 +64,7 @@ album_sequences() {
     for _ in $(seq 120); do
       sleep 0.5
       window_shot "$album" album-poll
-      if [ "$(region_changed album-idle album-poll 345x34+0+264)" -lt 1500 ]; then
+      if ! shots_differ album-idle album-poll 345x34+0+264 1499; then
         back=yes
         break
       fi

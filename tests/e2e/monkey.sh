@@ -15,8 +15,10 @@ echo "monkey seed $seed (replay: MONKEY_SEED=$seed)"
 RANDOM=$seed
 max_actions=${MONKEY_ACTIONS:-1500}
 # Leaks are checked too whenever a program ends by itself, beyond what tests/lsan.supp names.
-export ASAN_OPTIONS="detect_leaks=1"
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp"
+# Each sanitizer ends a program with a status of its own, as in the test preset.
+export ASAN_OPTIONS="detect_leaks=1:exitcode=41"
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp:exitcode=43"
+export UBSAN_OPTIONS="print_stacktrace=1:exitcode=42"
 
 programs=()  # pids of the programs the monkey plays with
 children=()  # those started here, whose status can be read
@@ -50,7 +52,7 @@ reap() {
     elif is_child "$pid"; then
       status=0
       wait "$pid" || status=$?
-      [ "$status" = 0 ] || fail "program $pid ended with status $status (seed $seed)"
+      [ "$status" = 0 ] || fail "program $pid ended with status $status$(status_meaning "$status") (seed $seed)"
       echo "ended $pid status 0" >>"$out/actions.log"
     fi
   done

@@ -33,7 +33,7 @@ wait_gone "^Pelkano\$" 10
 shown_for=$(ms_since "$shown_at")
 note "the logo was on screen for $shown_for ms"
 ((shown_for >= 4300 && shown_for <= 5600)) || fail "the logo stayed $shown_for ms, not about 4800"
-[ "$(pixels_changed logo-500ms logo-3100ms)" != 0 ] || fail "the logo show did not move"
+shots_differ logo-500ms logo-3100ms || fail "the logo show did not move"
 
 # The strip at three quarters of the screen's height, then the running scene.
 strip=$(wait_window "^ppdemo3\$" 5)

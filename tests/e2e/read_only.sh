@@ -6,17 +6,13 @@
 source "$(dirname "$0")/desktop.sh" "$@"
 source "$(dirname "$0")/ending_steps.sh"
 
-out_abs=$(cd "$out" && pwd)
-home="$out_abs/home"
-runtime="$out_abs/runtime"
+# The super-user writes whatever the permissions say: the test would prove nothing.
+prepare_unprivileged_run
+home="$shared/home"
+runtime="$shared/runtime"
 mkdir -p "$home" "$runtime"
-as_user=()
 if [ "$(id -u)" = 0 ]; then
-  # The super-user writes whatever the permissions say: the test would prove nothing.
-  setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null ||
-    fail "cannot run as an unprivileged user here"
   chown nobody:nogroup "$home" "$runtime"
-  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
 chmod 700 "$runtime"
 chmod -R a-w "$work"
@@ -59,21 +55,43 @@ album_pid=$(xdotool getwindowpid "$album")
 pids+=("$album_pid")
 [ "$(stat -c %U "/proc/$album_pid")" = "$(stat -c %U "$runtime")" ] ||
   fail "the album runs as $(stat -c %U "/proc/$album_pid")"
+buttons="345x34+0+264"
 sleep 0.5
+xdotool mousemove 1000 700  # away from the buttons, whose look follows the pointer
+sleep 0.2
+window_shot "$album" album-idle
+# 謎野　恩菜: the buttons go, two pictures fly into the top frames, then the buttons come back.
 click "$album" 300 280
-# 謎野　恩菜: two pictures, then the buttons come back.
-sleep 8
-window_shot "$album" album-after-sequence
+xdotool mousemove 1000 700
+sleep 1
+window_shot "$album" album-playing
+shots_differ album-idle album-playing "$buttons" 1500 ||
+  fail "the buttons stayed while the sequence played ($changed pixels changed)"
+back=""
+for _ in $(seq 30); do
+  sleep 0.5
+  window_shot "$album" album-after-sequence
+  if ! shots_differ album-idle album-after-sequence "$buttons" 1500; then
+    back=yes
+    break
+  fi
+done
+[ -n "$back" ] || fail "the buttons did not come back within 16 s"
+for frame in "160x120+8+8" "160x120+176+8"; do
+  shots_differ album-idle album-after-sequence "$frame" 10000 ||
+    fail "the frame at $frame holds no picture ($changed pixels changed)"
+done
+for frame in "160x120+8+136" "160x120+176+136"; do
+  ! shots_differ album-idle album-after-sequence "$frame" 1000 ||
+    fail "the frame at $frame is not empty ($changed pixels changed)"
+done
 press "$album" alt+F4
 for _ in $(seq 50); do kill -0 "$album_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$album_pid" 2>/dev/null && fail "the album did not end when closed"
 
-if grep -E "AddressSanitizer|LeakSanitizer|runtime error:" "$out/game.log"; then
-  fail "a sanitizer report"
-fi
+expect_no_sanitizer_report
 snapshot "$work" >"$out/folder-after"
 snapshot "$home" >"$out/home-after"
 diff "$out/folder-before" "$out/folder-after" || fail "the game folder changed"
 diff "$out/home-before" "$out/home-after" || fail "the home folder changed"
-chmod -R u+w "$work"
 note "a whole game and an album sequence in read-only folders; nothing changed"

@@ -32,7 +32,7 @@ sleep 0.5
 window_shot "$main" stopped-1
 sleep 1
 window_shot "$main" stopped-2
-[ "$(pixels_changed stopped-1 stopped-2)" = 0 ] || fail "the calendar went on while time was stopped"
+! shots_differ stopped-1 stopped-2 || fail "the calendar went on while time was stopped"
 shot event-told
 
 click "$message" 484 68
@@ -40,7 +40,7 @@ sleep 0.3
 window_shot "$main" running-1
 sleep 0.3
 window_shot "$main" running-2
-[ "$(pixels_changed running-1 running-2)" != 0 ] || fail "the calendar did not run on"
+shots_differ running-1 running-2 || fail "the calendar did not run on"
 
 # A second stop, by the keyboard: once time runs again the main window has the focus back on
 # 時間よ止まれ, so Space, sent as a keyboard sends it to whatever window has the focus, stops
@@ -52,7 +52,7 @@ sleep 0.5
 window_shot "$main" stopped-by-key-1
 sleep 1
 window_shot "$main" stopped-by-key-2
-[ "$(pixels_changed stopped-by-key-1 stopped-by-key-2)" = 0 ] || fail "Space did not stop time"
+! shots_differ stopped-by-key-1 stopped-by-key-2 || fail "Space did not stop time"
 shot second-event
 click "$message" 484 68
 
@@ -69,7 +69,7 @@ xprop -id "$phone" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
 window_shot "$main" phone-1
 sleep 1
 window_shot "$main" phone-2
-[ "$(pixels_changed phone-1 phone-2)" = 0 ] || fail "a day passed while the phone was open"
+! shots_differ phone-1 phone-2 || fail "a day passed while the phone was open"
 shot phone
 click "$phone" 248 124
 wait_gone "^女子雄と電話\$"

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -42,8 +41,8 @@ class GameFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    QDir folder(QCoreApplication::applicationDirPath() + "/folders/" + test->test_suite_name() +
-                "." + test->name());
+    QDir folder(testing_support::TestFoldersRoot() + "/" + test->test_suite_name() + "." +
+                test->name());
     previous_ = QDir::currentPath();
     if (!GTEST_FLAG_GET(internal_run_death_test).empty()) {
       QDir::setCurrent(folder.path());
@@ -86,9 +85,14 @@ class GameFolder : public ::testing::Test {
   // Runs `read` in a death test's child, as the unprivileged user for the unreadable case.
   // The child ends with status 0 and "[read it all]" if the read did not end the program.
   static void InChild(FileFault fault, const std::function<void()>& read) {
-    if (fault == FileFault::Unreadable && !testing_support::RunAsUnprivilegedUser()) {
-      std::fprintf(stderr, "[cannot drop privileges]\n");
-      ui::End(2);
+    if (fault == FileFault::Unreadable) {
+      if (!testing_support::RunAsUnprivilegedUser()) {
+        std::fprintf(stderr, "[cannot drop privileges: the test cannot be made here]\n");
+        ui::End(2);
+      }
+      if (!testing_support::ReachesCurrentFolder()) {
+        ui::End(2);
+      }
     }
     read();
     std::fprintf(stderr, "[read it all]\n");

@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cstdint>
+#include <cstdio>
 
 namespace testing_support {
 namespace {
@@ -108,6 +110,38 @@ bool RunAsUnprivilegedUser() {
     return false;
   }
   return setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 && setuid(nobody->pw_uid) == 0;
+}
+
+QString TestFoldersRoot() {
+  static const QString root = [] {
+    static constexpr char kVariable[] = "POTEPERIA_TEST_FOLDERS";
+    const QByteArray inherited = qgetenv(kVariable);
+    if (!inherited.isEmpty()) {
+      return QString::fromLocal8Bit(inherited);
+    }
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/poteperia-tests-XXXXXX"));
+    if (!folder.isValid()) {
+      qFatal("cannot make a folder for the tests: %s", qPrintable(folder.errorString()));
+    }
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                             QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                             QFile::ExeOther);
+    qputenv(kVariable, folder.path().toLocal8Bit());
+    return folder.path();
+  }();
+  return root;
+}
+
+bool ReachesCurrentFolder() {
+  const QByteArray folder = QDir::currentPath().toLocal8Bit();
+  if (access(folder.constData(), R_OK | X_OK) == 0) {
+    return true;
+  }
+  std::fprintf(stderr,
+               "[user %u cannot reach %s: the test cannot be made in this place; this says "
+               "nothing about the game]\n",
+               static_cast<unsigned>(geteuid()), folder.constData());
+  return false;
 }
 
 QByteArray WavFile(int samples) {

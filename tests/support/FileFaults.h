@@ -35,6 +35,17 @@ void Restore(const QString& name, const QByteArray& good);
 // is impossible.
 bool RunAsUnprivilegedUser();
 
+// The folder that holds the tests' game folders: made afresh under the system's temporary
+// folder, where the unprivileged user can reach it wherever the build lies (a clone in a home
+// folder of mode 700 is out of its reach, and every file would then read as missing). Removed
+// when the test program ends; a death test's child finds its parent's through the environment.
+QString TestFoldersRoot();
+
+// Whether the current user can reach the current folder by its full path, as the programs
+// name their files. When it cannot, says so on standard error: the test cannot be made here,
+// which says nothing about the game.
+bool ReachesCurrentFolder();
+
 // A short PCM sound file.
 QByteArray WavFile(int samples = 2205);
 

@@ -246,8 +246,9 @@ TEST_F(FormTest, ButtonClickRunsItsHandlerAndHiddenButtonsStayHidden) {
   handle->Command1.Show();
   EXPECT_TRUE(handle->Command1.Widget()->isVisible());
   handle->Command1.SetFocus();
-  QApplication::setActiveWindow(handle->Widget());
-  EXPECT_EQ(handle->Widget()->focusWidget(), handle->Command1.Widget());
+  handle->Widget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(handle->Widget()));
+  EXPECT_EQ(QApplication::focusWidget(), handle->Command1.Widget());
 }
 
 TEST_F(FormTest, ClickHandlerMayUnloadItsOwnWindow) {

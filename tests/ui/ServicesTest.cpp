@@ -5,10 +5,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/support/Fakes.h"
 #include "tests/support/ScriptedRandom.h"
@@ -165,7 +171,7 @@ TEST_F(Pictures, ErrorBoxIsCriticalAndNamesFileAndFolder) {
 
 using Sounds = InFolder;
 
-TEST_F(Sounds, RealPlayerStartsWithoutWaitingAndStaysSilentWithoutADevice) {
+TEST_F(Sounds, RealPlayerStartsTheFileFoundWithoutWaitingAndAMissingOneStopsIt) {
   // A short PCM file; the machines that run the tests have no sound device.
   QFile wav("PLDEMO.WAV");
   ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
@@ -182,11 +188,26 @@ TEST_F(Sounds, RealPlayerStartsWithoutWaitingAndStaysSilentWithoutADevice) {
   wav.write(header + data);
   wav.close();
 
+  // The sounds the real player holds: its effects live as children of the application object
+  // (found by class name: the tests do not link the sound library).
+  const auto effects = [] {
+    std::vector<std::string> sources;
+    for (QObject* child : QCoreApplication::instance()->findChildren<QObject*>()) {
+      if (std::string_view(child->metaObject()->className()) == "QSoundEffect") {
+        sources.push_back(
+            QFileInfo(child->property("source").toUrl().toLocalFile()).fileName().toStdString());
+      }
+    }
+    return sources;
+  };
+
   QElapsedTimer timer;
   timer.start();
   ui::PlaySound("pldemo.wav");
-  ui::PlaySound("Dummy.wav", true);  // missing, and asked not to alert
   EXPECT_LT(timer.elapsed(), 500) << "playing does not wait for the sound";
+  EXPECT_EQ(effects(), std::vector<std::string>{"PLDEMO.WAV"}) << "the file found is played";
+  ui::PlaySound("Dummy.wav", true);  // missing, and asked not to alert
+  EXPECT_EQ(effects(), std::vector<std::string>{}) << "a missing sound stops the one playing";
   // The sound library goes on reading the file on a thread of its own; let it finish, as it
   // does in the programs, so that the test program does not end in the middle of it.
   QTest::qWait(1000);
@@ -334,6 +355,19 @@ TEST(Random, SameSequenceFromEveryFreshStartWithinZeroToOne) {
     ASSERT_LT(r, 1.0f);
     ASSERT_EQ(r, second.Next());
   }
+}
+
+// The first draws of every game, whatever else the generator's code becomes: k / 2^24 for the
+// states that follow the start state 0x50000.
+TEST(Random, FirstValuesOfEveryGame) {
+  const std::uint32_t states[] = {11837123, 8949370,  9722709, 4858052,
+                                  5065847,  12997982, 235177,  12762824};
+  ui::LcgRandom generator;
+  for (std::uint32_t state : states) {
+    EXPECT_EQ(generator.Next(), static_cast<float>(state) / 16777216.0f) << "state " << state;
+  }
+  ui::LcgRandom another;
+  EXPECT_NEAR(another.Next(), 0.7055475, 1e-7);
 }
 
 TEST(Random, SeamReplacesTheSource) {

@@ -10,8 +10,12 @@
 #include <QWidget>
 #include <cstdio>
 #include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/endings/Form2.h"
+#include "game/school/Calendar.h"
 #include "game/school/Form1.h"
 #include "game/school/Form3.h"
 #include "game/school/Form4.h"
@@ -314,6 +318,72 @@ constexpr const char* kBriefing =
     "ませ。んで、いきなりゲームが始まるから驚くな。<LF><CR>"
     "3年間なんて本当に早いからな。一瞬一瞬を大事"
     "に白金台（もうどうでもいいや）！\\]\n";
+
+// The event of each of the 1,079 days of a game in which time is never stopped, from 7 April
+// of the first year to 21 March of the fourth: one letter a day, "a" for event 0 to "z" for
+// event 25. Every game shows the same events on the same dates.
+constexpr std::string_view kEventsOfAGameWithoutStops =
+    "bacecbclcnbacbccaacfjjacaabcbaaccabbdccbbaiabaabcbabbaakdbchbacatuagaaccakabbhbcbmab"
+    "aaakcbccbbabbbbcbabbchghelfghmfdmmjmflhmimgnegkvwkmmgmjhliilqkiaacccbmccbaabcaacbbba"
+    "accbcbaaacabmccagaccakbbabbbhcccackajbaabbbcbbbacbrsbbcmnbcbbhabbaabbcbcacbcobcaceba"
+    "pbcamcbbchziiikipxgmolpdcacbbbajaaaabaaccbaabccbbbcbaaabnbadcybcbabbijabaabcbeabcbaa"
+    "caabcacccccanlenddkjkijimghfmeaabbababbalcbagcaeacbcbbaacaabcbdcccabbaaicaaibbgbbbcc"
+    "bdbbbcacctuccbcabcccabccccabcciacbaababaabcbbaaabaidjhqldmienlikfqjlglgdjdfevwhfjkie"
+    "henhqkdmbbbaacbccabbcacabcbabadclccaehbacbcbcabbcaaacacaacbaiaaaabbcmacbcbcbfahrscbb"
+    "bacaabbccaacbccbhckaabaacbaajaacccabcbizefnpklxggihfnabacihcbakbbcbcaaabbaccabacaccb"
+    "ebfacaybcbbbaccabfabcanbcababccaaicbbbbcadngellmgkljnlkjinaabbjbcangccicabbbcbacccbc"
+    "bkcbbbabaacalacakaabbagaabbcbcaablccactuabbniacciaabbccabcbfbcacbacaabcbacccbaclnqfn"
+    "qeeiljlnnlffflqnildnnvweinkgkdheiffiqeibbiacnbabcbacblcaccaacabcbccaaakaccbbccanacaa"
+    "babambcbbbcccccbbbaaaemcrsbcamfcabacacbbccaaccbcbabacbacdcaocbacbbanzjeifdlxlnkigpna"
+    "eeaabmaabcakaaihcacbbaabcccabcabbbcyibbcacfaabbbbbaiaacbcbbbnabcbbbmcmd";
+
+// A clock that notes the event shown at each of the school years' daily sleeps. The sleep comes
+// after the date has moved on and before that day's event is picked, so each note holds the day
+// before's event. Time does not otherwise pass.
+class DailySleeps final : public ui::Clock {
+ public:
+  double Now() override { return 36000.0; }
+  double Elapsed() override { return elapsed_; }
+  void Sleep(int milliseconds) override {
+    elapsed_ += milliseconds / 1000.0;
+    notes.push_back(school::CurrentEvent);
+  }
+  void AwaitEvents(double) override { QCoreApplication::processEvents(); }
+  std::vector<std::int16_t> notes;
+
+ private:
+  double elapsed_ = 0.0;
+};
+
+// Thrown by the graduation question, to leave the school years once the last day has passed.
+struct Graduation {};
+
+TEST_F(SchoolWindows, AGameWithoutStopsShowsTheSameEventOnEachDay) {
+  ASSERT_EQ(kEventsOfAGameWithoutStops.size(), 1079u);
+  testing_support::FreshGenerator generator;  // as at the start of the program
+  DailySleeps clock;
+  ui::ClockSeam::Scoped useClock(clock);
+  struct Boxes final : ui::MessageBoxes {
+    ui::Answer Show(const ui::MessageRequest&) override { throw Graduation{}; }
+  } boxes;
+  ui::MessageBoxSeam::Scoped useBoxes(boxes);
+  EXPECT_THROW(school::RunSchoolYears(), Graduation);
+  forms::Form3.Unload();
+
+  std::string events;
+  for (std::size_t day = 1; day < clock.notes.size(); ++day) {
+    events += static_cast<char>('a' + clock.notes[day]);
+  }
+  events += static_cast<char>('a' + school::CurrentEvent);  // the last day's
+  ASSERT_EQ(events.size(), kEventsOfAGameWithoutStops.size());
+  std::int16_t year = 1, month = 4, day = 6;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    school::AdvanceDate(year, month, day);
+    ASSERT_EQ(events[i], kEventsOfAGameWithoutStops[i])
+        << "day " << i + 1 << ", " << year << "年目 " << school::DateLabel(month, day) << ": event "
+        << events[i] - 'a' << ", not " << kEventsOfAGameWithoutStops[i] - 'a';
+  }
+}
 
 TEST_F(StartGame, BriefsRunsTheSchoolYearsAndReturnsWithTheConfessionOpen) {
   EXPECT_EXIT(

@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <QWidget>
+#include <cmath>
 #include <deque>
 #include <string>
 #include <vector>
@@ -94,7 +95,10 @@ class Opening : public ::testing::Test {
     const std::string now = Screen();
     if (screens.empty() || screens.back() != now) {
       screens.push_back(now);
+      // The screen changed after the previous wait ended, with the clock where it stood then.
+      seenAt.push_back(lastDrive);
     }
+    lastDrive = clock.Elapsed();
     if (forms::ppdemo1.Visible()) {
       ++runTicks;
       if (closeRunnerAfter > 0 && runTicks == closeRunnerAfter) {
@@ -102,7 +106,11 @@ class Opening : public ::testing::Test {
         return;
       }
     }
+    const bool logo = forms::Demoform.Visible();
     Tick(forms::Demoform);
+    if (logoEndsOnAWholeSecond && logo && !forms::Demoform.Visible()) {
+      clock.Set(std::floor(clock.Now()) + 1.0);
+    }
     Tick(forms::ppdemo1);
     Tick(forms::ppdemo2);
     if (forms::ppdemo4.Visible() && !presses.empty()) {
@@ -121,18 +129,24 @@ class Opening : public ::testing::Test {
 
   std::deque<Qt::MouseButton> presses;
   std::vector<std::string> screens;
+  std::vector<double> seenAt;  // when each of the screens came, in elapsed seconds
+  double lastDrive = 0.0;
+  bool logoEndsOnAWholeSecond = false;
   std::vector<QWidget*> stripWidgets;
   int runTicks = 0;
   int closeRunnerAfter = 0;
 };
 
+// The screens of one pass. The two captions that are not song lines are written out here.
 std::vector<std::string> Pass(int verse) {
   const std::string strip = "strip ";
+  const std::string secondLine =
+      verse == 3 ? "（すまん、もうネタがないっす）" : std::string(start::kVerseLine2[verse - 1]);
   return {
-      strip + std::string(start::kLeadIn),
+      strip + "さぁ！「あのフシ」でいっしょに歌おう！",
       strip + std::string(start::kIntro),
       "run+" + strip + std::string(start::kVerseLine1[verse - 1]),
-      "turn+" + strip + std::string(start::kVerseLine2[verse - 1]),
+      "turn+" + strip + secondLine,
       "title+" + strip + std::string(start::kRefrain),
   };
 }
@@ -150,6 +164,21 @@ TEST_F(Opening, LogoThenOnePassThenTheGame) {
   EXPECT_EQ(start::TitleChoice, 1);
   ASSERT_FALSE(sound.played.empty());
   EXPECT_EQ(sound.played.front().file, "PLDEMO.WAV");
+}
+
+// With the lead-in shown on a whole second of the clock, the intro comes exactly 1 s after it
+// and the first verse, with the running scene, exactly 2 s after it.
+TEST_F(Opening, IntroAndFirstVerseComeOneAndTwoSecondsAfterTheLeadIn) {
+  presses = {Qt::LeftButton};
+  clock.SetMaxStep(0.05);
+  logoEndsOnAWholeSecond = true;
+  ASSERT_TRUE(RunMain());
+  ASSERT_GE(screens.size(), 4u);
+  const std::vector<std::string> pass = Pass(1);
+  ASSERT_EQ(std::vector<std::string>(screens.begin() + 1, screens.begin() + 4),
+            std::vector<std::string>(pass.begin(), pass.begin() + 3));
+  EXPECT_NEAR(seenAt[2] - seenAt[1], 1.0, 1e-6) << "the intro after the lead-in";
+  EXPECT_NEAR(seenAt[3] - seenAt[1], 2.0, 1e-6) << "the first verse after the lead-in";
 }
 
 TEST_F(Opening, RightClicksReplayTheNextVersesAndTheStripStays) {
