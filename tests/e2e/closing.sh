@@ -189,7 +189,7 @@ record "\"中略\" box" wm "closes as OK; the confession follows"
 sleep 0.3
 expect_refused "$confession" "confession (Form2)"
 click "$confession" 120 60
-roll=$(wait_window "^Ending\$" 5)
+roll=$(wait_staff_roll)
 sleep 0.5
 window_shot "$roll" roll-before
 expect_refused "$roll" "staff roll (Form5)"

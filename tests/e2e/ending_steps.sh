@@ -86,18 +86,38 @@ check_confession() {
   kill -0 "$game_pid" 2>/dev/null || fail "the game ended on Alt+F4"
 }
 
-# Stops time on as many days as possible until graduation day: time runs only for the moment
-# between letting it run on and the next stop, so a heroine's degree passes 10 even when the
-# machine is slow.
+# Stops time on as many days as possible until graduation day, so that a heroine's degree
+# passes 10 however slow the machine: the game is held (SIGSTOP) while xdotool works, its
+# clicks wait in the queue, and time runs only for the 50 ms after letting it run on. Without
+# the hold, the calendar raced on during each xdotool call, and on a busy machine too few stops
+# came for a real confession (the gag ending, with no staff roll).
 stop_time_densely() {
   local main message i=0
   main=$(wait_window "^ぽてぺりあ　メイン画面\$")
   message=$(wait_window "^メッセージ\$")
+  kill -STOP "$game_pid"
   while ! xdotool search --onlyvisible --name "^卒業式\$" >/dev/null 2>&1; do
     click "$main" 232 116 2>/dev/null || break
-    sleep 0.2
+    kill -CONT "$game_pid" && sleep 0.2 && kill -STOP "$game_pid"
     click "$message" 484 68 2>/dev/null || break
+    kill -CONT "$game_pid" && sleep 0.05 && kill -STOP "$game_pid"
     i=$((i + 1))
   done
+  kill -CONT "$game_pid"
   note "stopped time $i times"
+}
+
+# Prints the staff roll's id after the click on a real confession (within 5 s). In the gag
+# ending the roll's load ends the game at once: that is told as such, since it means the stops
+# of time did not lift a degree above 10, not that the roll failed to come.
+wait_staff_roll() {
+  local deadline=$((SECONDS + 5)) id
+  while ((SECONDS < deadline)); do
+    id=$(xdotool search --onlyvisible --name "^Ending\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$game_pid" 2>/dev/null ||
+      fail "the game ended on the click on the confession: the gag ending came (no degree above 10)"
+    sleep 0.05
+  done
+  fail "no staff roll within 5 s of the click on the confession"
 }

@@ -26,7 +26,7 @@ confession=$(sit_through_scroll)
 check_confession "$confession" confession
 click "$confession" 120 60
 
-roll=$(wait_window "^Ending\$" 5)
+roll=$(wait_staff_roll)
 started=$SECONDS
 expect_client_size "$roll" 199 88
 expect_centred "$roll"
