@@ -48,6 +48,7 @@ class GameFolder : public ::testing::Test {
       QDir::setCurrent(folder.path());
       return;
     }
+    testing_support::ShareBuildWithUnprivilegedUser(QStringLiteral(POTEPERIA_GAME_DIR));
     folder.removeRecursively();
     ASSERT_TRUE(folder.mkpath("."));
     // Readable by the unprivileged user that the unreadable cases run as.
@@ -90,9 +91,10 @@ class GameFolder : public ::testing::Test {
         std::fprintf(stderr, "[cannot drop privileges: the test cannot be made here]\n");
         ui::End(2);
       }
-      if (!testing_support::ReachesCurrentFolder()) {
+      if (!testing_support::ReachesWhatTheTestReads()) {
         ui::End(2);
       }
+      ui::SetSoundModuleFolder(testing_support::SharedModuleFolder().toStdString());
     }
     read();
     std::fprintf(stderr, "[read it all]\n");

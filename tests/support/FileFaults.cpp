@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
@@ -132,16 +133,85 @@ QString TestFoldersRoot() {
   return root;
 }
 
-bool ReachesCurrentFolder() {
-  const QByteArray folder = QDir::currentPath().toLocal8Bit();
-  if (access(folder.constData(), R_OK | X_OK) == 0) {
+namespace {
+
+constexpr char kSuppressionsOption[] = "suppressions=";
+
+// The suppressions file named in the leak checker's options, or empty.
+QString SuppressionsFile() {
+  for (const QByteArray& option : qgetenv("LSAN_OPTIONS").split(':')) {
+    if (option.startsWith(kSuppressionsOption)) {
+      return QString::fromLocal8Bit(option.mid(sizeof kSuppressionsOption - 1));
+    }
+  }
+  return {};
+}
+
+void CopyReadable(const QString& from, const QString& to) {
+  QFile::remove(to);
+  if (!QFile::copy(from, to)) {
+    qFatal("cannot copy %s to %s", qPrintable(from), qPrintable(to));
+  }
+  QFile::setPermissions(
+      to, QFile::permissions(to) | QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+bool Reaches(const QString& path, int mode) {
+  const QByteArray name = path.toLocal8Bit();
+  if (access(name.constData(), mode) == 0) {
     return true;
   }
   std::fprintf(stderr,
                "[user %u cannot reach %s: the test cannot be made in this place; this says "
                "nothing about the game]\n",
-               static_cast<unsigned>(geteuid()), folder.constData());
+               static_cast<unsigned>(geteuid()), name.constData());
   return false;
+}
+
+}  // namespace
+
+QString SharedModuleFolder() {
+  return TestFoldersRoot() + QStringLiteral("/module");
+}
+
+void ShareBuildWithUnprivilegedUser(const QString& moduleFolder) {
+  static const bool shared = [&] {
+    const QString target = SharedModuleFolder();
+    QDir().mkpath(target);
+    const QDir from(moduleFolder);
+    for (const QString& name : from.entryList({"*poteperia_sound*"}, QDir::Files)) {
+      if (QLibrary::isLibrary(name)) {
+        CopyReadable(from.filePath(name), target + "/" + name);
+      }
+    }
+    const QString suppressions = SuppressionsFile();
+    if (!suppressions.isEmpty()) {
+      // The checker reads the file when the process ends, long after the child has become
+      // the unprivileged user.
+      const QString copy = TestFoldersRoot() + QStringLiteral("/lsan.supp");
+      CopyReadable(suppressions, copy);
+      QByteArray options = qgetenv("LSAN_OPTIONS");
+      options.replace(kSuppressionsOption + suppressions.toLocal8Bit(),
+                      kSuppressionsOption + copy.toLocal8Bit());
+      qputenv("LSAN_OPTIONS", options);
+    }
+    return true;
+  }();
+  (void)shared;
+}
+
+bool ReachesWhatTheTestReads() {
+  bool reaches = Reaches(QDir::currentPath(), R_OK | X_OK);
+  const QDir module(SharedModuleFolder());
+  reaches = Reaches(module.path(), R_OK | X_OK) && reaches;
+  for (const QString& name : module.entryList(QDir::Files)) {
+    reaches = Reaches(module.filePath(name), R_OK) && reaches;
+  }
+  const QString suppressions = SuppressionsFile();
+  if (!suppressions.isEmpty()) {
+    reaches = Reaches(suppressions, R_OK) && reaches;
+  }
+  return reaches;
 }
 
 QByteArray WavFile(int samples) {

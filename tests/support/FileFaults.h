@@ -41,10 +41,20 @@ bool RunAsUnprivilegedUser();
 // when the test program ends; a death test's child finds its parent's through the environment.
 QString TestFoldersRoot();
 
-// Whether the current user can reach the current folder by its full path, as the programs
-// name their files. When it cannot, says so on standard error: the test cannot be made here,
-// which says nothing about the game.
-bool ReachesCurrentFolder();
+// Copies into the tests' folder what a child running as the unprivileged user needs from the
+// build, which may lie out of its reach like the sources: the sound module found in
+// `moduleFolder`, and the leak checker's suppressions file, named again in the environment
+// that the death tests' children inherit. Once per test program; call it in the parent.
+void ShareBuildWithUnprivilegedUser(const QString& moduleFolder);
+
+// Where ShareBuildWithUnprivilegedUser put the sound module.
+QString SharedModuleFolder();
+
+// Whether the current user can reach what a test's child reads: the current folder by its
+// full path (as the programs name their files), the shared sound module and the suppressions
+// file. When it cannot, says so on standard error: the test cannot be made here, which says
+// nothing about the game.
+bool ReachesWhatTheTestReads();
 
 // A short PCM sound file.
 QByteArray WavFile(int samples = 2205);
