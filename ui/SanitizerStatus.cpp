@@ -2,11 +2,13 @@
 //
 // Each sanitizer ends a program with a status of its own, never the programs' error status 1,
 // so that no report can pass for an expected error: 41 for an address error, 42 for undefined
-// behaviour, 43 for a leak. The test preset names them too, and the `exitcode` of
-// ASAN_OPTIONS, UBSAN_OPTIONS and LSAN_OPTIONS still overrides each. The address checker and
-// the leak checker share one status in their runtime (whichever of their variables names
-// `exitcode` last sets it for both); here each ends with its own. The undefined-behaviour
-// checker has a runtime of its own and does not come here.
+// behaviour, 43 for a leak, and 44 when the address or leak checker's runtime dies of an error
+// of its own (an unreadable suppressions file, a leak check that cannot stop the threads), so
+// that such a death never passes for a leak. The test preset names the first three too, and
+// the `exitcode` of ASAN_OPTIONS, UBSAN_OPTIONS and LSAN_OPTIONS still overrides each. The
+// address checker and the leak checker share one status in their runtime (whichever of their
+// variables names `exitcode` last sets it for both); here each ends with its own. The
+// undefined-behaviour checker has a runtime of its own and does not come here.
 #include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #include <unistd.h>
@@ -30,6 +32,7 @@ namespace {
 
 constexpr int kAddressStatus = 41;
 constexpr int kLeakStatus = 43;
+constexpr int kRuntimeErrorStatus = 44;
 
 // The `exitcode` named in the sanitizer options held in `variable`, or `fallback`.
 int ExitCodeIn(const char* variable, int fallback) {
@@ -49,9 +52,13 @@ int ExitCodeIn(const char* variable, int fallback) {
 int address_status = kAddressStatus;
 int leak_status = kLeakStatus;
 
+// The runtime dies for an address report, for a leak report, or for an error of its own.
 void EndWithOwnStatus() {
-  // Without an address error reported, the runtime dies for its leak report.
-  _exit(__asan_report_present() != 0 ? address_status : leak_status);
+  _exit(__asan_report_present() != 0 ? address_status : kRuntimeErrorStatus);
+}
+
+void EndWithLeakStatus() {
+  _exit(leak_status);
 }
 
 [[maybe_unused]] const bool registered = [] {
@@ -62,3 +69,13 @@ void EndWithOwnStatus() {
 }();
 
 }  // namespace
+
+// Called by the runtimes with every text they print. The leak checker reports no other way
+// that it found leaks, so its report's heading is what tells a leak from the runtime's own
+// fatal errors. The status is kept in the callback rather than in a flag, because a loaded
+// module may hold a second copy of this file, whose callback may be the one registered.
+extern "C" __attribute__((weak)) void __sanitizer_on_print(const char* text) {
+  if (std::strstr(text, "LeakSanitizer: detected memory leaks") != nullptr) {
+    __sanitizer_set_death_callback(&EndWithLeakStatus);
+  }
+}
