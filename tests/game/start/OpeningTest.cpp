@@ -137,17 +137,25 @@ class Opening : public ::testing::Test {
   int closeRunnerAfter = 0;
 };
 
-// The screens of one pass. The two captions that are not song lines are written out here.
+// The screens of one pass, every caption of every verse written out as the song goes.
 std::vector<std::string> Pass(int verse) {
+  struct Verse {
+    const char* line1;
+    const char* line2;
+  };
+  static const Verse kVerses[] = {
+      {"♪遅刻遅刻と　パンくわえ～", "♪くるりと回って　ぽてぺんぺん"},
+      {"♪犬に追われて　すってんころりん", "♪振り向きゃあの子が　笑ってる"},
+      {"♪えーと、それから…", "（すまん、もうネタがないっす）"},
+  };
+  const Verse& song = kVerses[verse - 1];
   const std::string strip = "strip ";
-  const std::string secondLine =
-      verse == 3 ? "（すまん、もうネタがないっす）" : std::string(start::kVerseLine2[verse - 1]);
   return {
       strip + "さぁ！「あのフシ」でいっしょに歌おう！",
-      strip + std::string(start::kIntro),
-      "run+" + strip + std::string(start::kVerseLine1[verse - 1]),
-      "turn+" + strip + secondLine,
-      "title+" + strip + std::string(start::kRefrain),
+      strip + "♪ちゃららら～　ちゃっちゃっちゃ～ん",
+      "run+" + strip + song.line1,
+      "turn+" + strip + song.line2,
+      "title+" + strip + "♪ぽぉ～てぇ～ぺぇ～りぃ～あぁ～～",
   };
 }
 
