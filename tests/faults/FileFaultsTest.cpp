@@ -34,6 +34,23 @@ using testing_support::kAllFileFaults;
 
 constexpr int kCritical = static_cast<int>(ui::MsgIcon::Critical);
 
+// Each way of spoiling a picture, with what its error box says first: what is not there as a
+// file is not found; what is there but cannot be read or decoded is unreadable.
+constexpr struct {
+  FileFault fault;
+  const char* message;
+} kPictureFaults[] = {
+    {FileFault::Missing, "ファイルが見つかりません"},
+    {FileFault::Empty, "画像を読み込めません"},
+    {FileFault::HeaderCut, "画像を読み込めません"},
+    {FileFault::ContentCut, "画像を読み込めません"},
+    {FileFault::NotAFile, "画像を読み込めません"},
+    {FileFault::Folder, "ファイルが見つかりません"},
+    {FileFault::HugeSize, "画像を読み込めません"},
+    {FileFault::Unreadable, "画像を読み込めません"},
+};
+static_assert(std::size(kPictureFaults) == std::size(kAllFileFaults), "a message for each fault");
+
 // A game folder of its own for each test, as the current folder: the 26 event pictures, the
 // five staff-roll pictures and both sounds. Named after the test, so that a death test's child
 // works in the same folder.
@@ -127,7 +144,7 @@ TEST_F(GameFiles, EveryEventPictureSpoiledEveryWayEndsTheGameWhenItIsRead) {
   for (int n = 0; n < 26; ++n) {
     const QString name = EventFile(n);
     const QByteArray good = Content(name);
-    for (FileFault fault : kAllFileFaults) {
+    for (const auto [fault, message] : kPictureFaults) {
       testing_support::Spoil(name, good, fault);
       EXPECT_EXIT(
           InChild(fault,
@@ -148,8 +165,8 @@ TEST_F(GameFiles, EveryEventPictureSpoiledEveryWayEndsTheGameWhenItIsRead) {
                     school::LoadEventPictures();
                   }),
           ::testing::ExitedWithCode(1),
-          "\\[box " + std::to_string(kCritical) + " after " + std::to_string(n) + "\\|[^]]*" +
-              name.toStdString() + "[^]]*" + folder)
+          "\\[box " + std::to_string(kCritical) + " after " + std::to_string(n) + "\\|" + message +
+              "(\n|<LF>)[^]]*" + name.toStdString() + "[^]]*" + folder)
           << name.toStdString() << " " << testing_support::FaultName(fault);
       testing_support::Restore(name, good);
     }
@@ -164,7 +181,7 @@ TEST_F(GameFiles, EveryStaffRollPictureSpoiledEveryWayEndsTheGameAtItsTick) {
     const QString name = QString::fromStdString(order[slot]);
     const QByteArray good = Content(name);
     const int tick = slot * 30 + 1;
-    for (FileFault fault : kAllFileFaults) {
+    for (const auto [fault, message] : kPictureFaults) {
       testing_support::Spoil(name, good, fault);
       EXPECT_EXIT(InChild(fault,
                           [tick] {
@@ -182,7 +199,8 @@ TEST_F(GameFiles, EveryStaffRollPictureSpoiledEveryWayEndsTheGameAtItsTick) {
                           }),
                   ::testing::ExitedWithCode(1),
                   "\\[before tick " + std::to_string(tick) + "\\]\n[^[]*\\[box " +
-                      std::to_string(kCritical) + " [^]]*" + order[slot] + "[^]]*" + folder)
+                      std::to_string(kCritical) + " [^]|]*\\|" + message + "(\n|<LF>)[^]]*" +
+                      order[slot] + "[^]]*" + folder)
           << order[slot] << " " << testing_support::FaultName(fault);
       testing_support::Restore(name, good);
     }
@@ -200,13 +218,13 @@ TEST_F(GameFiles, EveryEventPictureSpoiledEveryWayEndsTheAlbumWhenItIsRead) {
   for (int n = 0; n < 26; ++n) {
     const QString name = EventFile(n);
     const QByteArray good = Content(name);
-    for (FileFault fault : kAllFileFaults) {
+    for (const auto [fault, message] : kPictureFaults) {
       testing_support::Spoil(name, good, fault);
       const bool noMarker = n == 23 && (fault == FileFault::Missing || fault == FileFault::Folder);
       const std::string expected =
           noMarker ? "\\[box 3 ぽてぺんアルバム\\|このプログラムは「ぽてぺりあ」と同じフォルダ"
-                   : "\\[box " + std::to_string(kCritical) + " due " + name.toStdString() +
-                         "\\|[^]]*" + name.toStdString() + "[^]]*" + folder;
+                   : "\\[box " + std::to_string(kCritical) + " due " + name.toStdString() + "\\|" +
+                         message + "(\n|<LF>)[^]]*" + name.toStdString() + "[^]]*" + folder;
       const int heroine = heroineOf[n];
       EXPECT_EXIT(
           InChild(fault,
@@ -306,7 +324,7 @@ TEST_F(GameFiles, AnotherFormatDeclaringAHugeSizeIsRefusedToo) {
           std::fprintf(stderr, "[loaded %dx%d]\n", picture.Width(), picture.Height());
           ui::End(0);
         },
-        ::testing::ExitedWithCode(1), "\\[box 4 [^]]*EVE09.BMP")
+        ::testing::ExitedWithCode(1), "\\[box 4 [^]|]*\\|画像を読み込めません<LF>[^]]*EVE09.BMP")
         << format;
   }
 }
