@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/Printers.h"
 #include "ui/Form.h"
 
 namespace {

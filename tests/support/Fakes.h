@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Printers.h"
 #include "ui/Clock.h"
 #include "ui/MessageBox.h"
 #include "ui/Process.h"

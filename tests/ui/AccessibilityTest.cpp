@@ -5,12 +5,8 @@
 #include <array>
 #include <ostream>
 
+#include "tests/support/Printers.h"
 #include "ui/Form.h"
-
-// Failures show the texts as they read.
-static void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <array>
 
+#include "tests/support/Printers.h"
 #include "ui/Form.h"
 
 namespace {

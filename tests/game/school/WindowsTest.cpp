@@ -23,11 +23,6 @@
 #include "tests/support/Fakes.h"
 #include "tests/support/ScriptedRandom.h"
 
-// Failures show the texts as they read.
-static void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 using school::PotepenDegree;
