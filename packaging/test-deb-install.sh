@@ -15,6 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
+source "$top/packaging/deb-checks.sh"
 
 release=${1:-}
 case "$release" in
@@ -152,17 +153,34 @@ deb=$(cd "$build_tree/root/poteperia/build/deb" && ls poteperia_*.deb | head -n 
 cp "$build_tree/root/poteperia/build/deb/$deb" "$out/"
 step "package $deb built in $((SECONDS - t0)) s"
 dpkg-deb --field "$out/$deb" Package Version Depends | sed 's/^/   /'
-# lintian refuses to run as root without saying so; its report is the same.
-in_tree "$build_tree" bash -c "cd /root/poteperia/build/deb && lintian --info $deb" \
-  >"$out/lintian.txt" 2>&1 || true
-grep -v "running with root privileges" "$out/lintian.txt" | sed 's/^/   lintian: /' || true
-if grep -q "^E: " "$out/lintian.txt"; then echo "FAIL: lintian reports errors" >&2; exit 1; fi
-step "lintian: $(grep -c '^E: ' "$out/lintian.txt" || true) errors, $(grep -c '^W: ' "$out/lintian.txt" || true) warnings"
+# Each check's output and status are kept and judged by packaging/deb-checks.sh: a check that
+# did not run, or printed nothing of what it prints when it runs, fails like one with errors.
+# lintian warns that it runs as root; its report is the same.
+checked=0
+in_tree "$build_tree" bash -c "cd /root/poteperia/build/deb && lintian --version &&
+  lintian --info --fail-on error $deb" >"$out/lintian.txt" 2>&1 || checked=$?
+grep -v "running with root privileges" "$out/lintian.txt" | sed 's/^/   lintian: /' || :
+verdict=$(lintian_verdict "$out/lintian.txt" "$checked") || { echo "$verdict" >&2; exit 1; }
+step "$verdict"
+checked=0
 in_tree "$build_tree" bash -c 'cd /root/poteperia/build/deb/packaging &&
-  desktop-file-validate poteperia.desktop ppalbum.desktop &&
-  appstreamcli validate --no-net net.poteperia.poteperia.metainfo.xml' >"$out/validate.txt" 2>&1 ||
-  { cat "$out/validate.txt" >&2; echo "FAIL: desktop entries or AppStream metadata" >&2; exit 1; }
-sed 's/^/   /' "$out/validate.txt"
+  desktop-file-validate poteperia.desktop ppalbum.desktop' >"$out/desktop-file-validate.txt" 2>&1 ||
+  checked=$?
+control=0
+in_tree "$build_tree" bash -c 'printf "[Desktop Entry]\nName=control\n" >/tmp/control.desktop &&
+  desktop-file-validate /tmp/control.desktop' >"$out/desktop-file-validate-control.txt" 2>&1 ||
+  control=$?
+sed 's/^/   /' "$out/desktop-file-validate.txt"
+verdict=$(desktop_verdict "$out/desktop-file-validate.txt" "$checked" \
+  "$out/desktop-file-validate-control.txt" "$control") || { echo "$verdict" >&2; exit 1; }
+step "$verdict"
+checked=0
+in_tree "$build_tree" bash -c 'cd /root/poteperia/build/deb/packaging &&
+  appstreamcli validate --no-net net.poteperia.poteperia.metainfo.xml' >"$out/appstream.txt" 2>&1 ||
+  checked=$?
+sed 's/^/   /' "$out/appstream.txt"
+verdict=$(appstream_verdict "$out/appstream.txt" "$checked") || { echo "$verdict" >&2; exit 1; }
+step "$verdict"
 teardown
 trees=()
 mounts=()
