@@ -3,8 +3,11 @@
 // used while the game waits 10 s for the player (the title, the stopped calendar, the
 // confession), how long each school day takes beyond its 10 ms sleep beside a plain loop of the
 // same sleeps, how long the 26 event pictures take to load beside reading their bytes, and the
-// peak resident memory of the whole game. Only the message boxes are answered by the benchmark.
-// Prints one "@ name value" line per figure, for bench/run_all.sh.
+// peak resident memory of the whole game. The game's own message boxes come up as they do for a
+// player and are answered by keys pressed through the X server (xdotool), as the whole-program
+// tests answer them. Prints one "@ name value" line per figure, for bench/run_all.sh, and
+// "% font PATH" for each font file mapped at the peak, which bench/run_all.sh compares with the
+// floor's.
 // Usage: game_run_bench GAME_FOLDER   (on a display with a window manager)
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -13,16 +16,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,7 +40,6 @@
 #include "ui/Application.h"
 #include "ui/Clock.h"
 #include "ui/Files.h"
-#include "ui/MessageBox.h"
 #include "ui/Picture.h"
 #include "ui/Process.h"
 #include "ui/Sound.h"
@@ -73,6 +80,7 @@ void MeasureWait(const char* name, std::function<void()> then) {
   });
 }
 
+// Not a number when it cannot be read: bench/run_all.sh counts that as a failed probe.
 double PeakResidentMb() {
   std::ifstream status("/proc/self/status");
   std::string line;
@@ -81,7 +89,31 @@ double PeakResidentMb() {
       return std::stod(line.substr(6)) / 1024;
     }
   }
-  return 0;
+  std::fprintf(stderr, "the peak memory (VmHWM in /proc/self/status) cannot be read\n");
+  return std::nan("");
+}
+
+// The font files the program has mapped, one "% font PATH" line each.
+void PrintMappedFonts() {
+  std::ifstream maps("/proc/self/maps");
+  std::set<std::string> fonts;
+  std::string line;
+  while (std::getline(maps, line)) {
+    const std::size_t path = line.find('/');
+    if (path == std::string::npos) {
+      continue;
+    }
+    for (const char* ending : {".ttf", ".ttc", ".otf", ".otc", ".pfb", ".pcf", ".pcf.gz"}) {
+      const std::string_view name(line.c_str() + path);
+      if (name.ends_with(ending)) {
+        fonts.insert(std::string(name));
+      }
+    }
+  }
+  for (const std::string& font : fonts) {
+    std::printf("%% font %s\n", font.c_str());
+  }
+  std::fflush(stdout);
 }
 
 // The real clock, timing each day from one sleep to the next. The first day's sleep stops the
@@ -181,20 +213,42 @@ class TimingClock final : public ui::Clock {
   std::vector<double> lateness_;
 };
 
-// Answers every box as a patient player does; the album question ends the run.
-class Answers final : public ui::MessageBoxes {
- public:
-  ui::Answer Show(const ui::MessageRequest& request) override {
-    if (request.title == "卒業式") {
-      // The player courted one heroine all along, so that a real ending and its staff roll
-      // follow, not the short gag ending.
-      school::PotepenDegree[1] = 20;
-    } else if (request.title == "凝るねー") {
-      ui::End(0);
+// The key that answers each of the game's boxes as a patient player does: OK to the briefing
+// and to the scroll's box, yes to the graduation question, no to the album, which ends the game.
+const char* KeyFor(const QString& title) {
+  static const std::map<QString, const char*> keys = {
+      {QStringLiteral("説明なのねん (1/3)"), "Return"},
+      {QStringLiteral("説明なのねん (2/3)"), "Return"},
+      {QStringLiteral("説明なのねん (3/3)"), "Return"},
+      {QStringLiteral("Here we GO!"), "Return"},
+      {QStringLiteral("卒業式"), "y"},
+      {QStringLiteral("ぽてぺん"), "Return"},
+      {QStringLiteral("凝るねー"), "n"},
+  };
+  const auto key = keys.find(title);
+  return key == keys.end() ? nullptr : key->second;
+}
+
+// Presses `key` in `box` through the X server once it has been on screen for a moment, and
+// again every 3 s while it stays (a busy window manager may not have given it the focus yet);
+// after 20 tries the run fails.
+void Press(QPointer<QWidget> box, const char* key, int tries = 0) {
+  QTimer::singleShot(tries == 0 ? 300 : 3000, [box, key, tries] {
+    if (box.isNull() || !box->isVisible()) {
+      return;
     }
-    return request.buttons == ui::MsgButtons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
-  }
-};
+    if (tries == 20) {
+      std::fprintf(stderr, "the box \"%s\" did not take the key %s\n",
+                   box->windowTitle().toStdString().c_str(), key);
+      ui::End(1);
+    }
+    QProcess::startDetached(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(box->winId()),
+         QStringLiteral("key"), QString::fromLatin1(key)});
+    Press(box, key, tries + 1);
+  });
+}
 
 // Loading the 26 event pictures beside reading the same bytes, alternating, median of 7.
 void MeasurePictures() {
@@ -233,6 +287,12 @@ class WindowTimes final : public QObject {
         !object->isWidgetType() || !static_cast<QWidget*>(object)->isWindow()) {
       return false;
     }
+    if (auto* box = qobject_cast<QMessageBox*>(object)) {
+      if (event->type() == QEvent::Show) {
+        AnswerBox(box);
+      }
+      return false;
+    }
     const std::string name = object->objectName().toStdString();
     if (event->type() == QEvent::Show) {
       shown_[name] = Steady::now();
@@ -255,6 +315,7 @@ class WindowTimes final : public QObject {
         Figure("staff_roll_tick200_ms", ms);
         // The whole game has been played: the album question is all that is left.
         Figure("peak_rss_game_mb", PeakResidentMb());
+        PrintMappedFonts();
         if (const char* copy = std::getenv("BENCH_SMAPS")) {
           // Where the memory is, mapping by mapping, for a closer look.
           std::ofstream(copy) << std::ifstream("/proc/self/smaps").rdbuf();
@@ -266,6 +327,21 @@ class WindowTimes final : public QObject {
   }
 
  private:
+  static void AnswerBox(QMessageBox* box) {
+    const char* key = KeyFor(box->windowTitle());
+    if (key == nullptr) {
+      std::fprintf(stderr, "a box no player of a whole game sees: \"%s\" %s\n",
+                   box->windowTitle().toStdString().c_str(), box->text().toStdString().c_str());
+      ui::End(1);
+    }
+    if (box->windowTitle() == QStringLiteral("卒業式")) {
+      // The player courted one heroine all along, so that a real ending and its staff roll
+      // follow, not the short gag ending.
+      school::PotepenDegree[1] = 20;
+    }
+    Press(box, key);
+  }
+
   std::map<std::string, Steady::time_point> shown_;
 };
 
@@ -282,8 +358,6 @@ int main(int argc, char** argv) {
 
   TimingClock clock;
   ui::ClockSeam::Scoped useClock(clock);
-  Answers answers;
-  ui::MessageBoxSeam::Scoped useAnswers(answers);
   WindowTimes times;
   qApp->installEventFilter(&times);
   return application.Run(start::Main);

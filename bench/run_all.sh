@@ -4,7 +4,9 @@
 # (interleaved, so that both see the same machine), and prints each figure's median over the
 # rounds with its spread, the ratio to its floor, the goal and the number of failed probes.
 # A probe that fails (no window, a program that ends on its own or with an error, a figure not
-# printed) is recorded as a failure, never dropped; the run then ends with status 1.
+# printed or not readable, a warm-up start without its window) is recorded as a failure, never
+# dropped; the run then ends with status 1. Every round also checks that the floor of the game's
+# memory maps the same font files as the game at its peak.
 # Usage: bash bench/run_all.sh [ROUNDS]   (default 5; one round takes about 4 minutes)
 set -euo pipefail
 source "$(dirname "$0")/virtual_screen.sh"
@@ -57,7 +59,8 @@ end_probed() {
   kill "$pid"
   while alive "$pid"; do sleep 0.05; done
 }
-# Records the start-up of a program as figure $1 (none: a warm-up, failures go to the terminal).
+# Records the start-up of a program as figure $1 (none: a warm-up, recorded as warmup_start,
+# whose failures count as the others do).
 startup() {
   local name=$1 ms
   shift
@@ -66,25 +69,49 @@ startup() {
   end_probed || ms=""
   if [ -n "$name" ]; then
     record "$name" "$ms"
-  elif [ -z "$ms" ]; then
-    echo "warm-up start of $2 failed" >&2
+  else
+    record warmup_start "$ms"
+    [ -n "$ms" ] || echo "warm-up start of $2 failed" >&2
   fi
 }
 # The peak resident memory of the probed program, if it still runs.
 peak_mb() {
   ! alive "$probed" || awk '/^VmHWM:/ {printf "%.4f", $2 / 1024}' "/proc/$probed/status"
 }
-# Records the peak memory of a bare program as figure $1, 2 s after its window is on screen.
+# The font files that process $1 has mapped, one path a line.
+mapped_fonts() {
+  awk 'match($0, /\/[^ ]*\.(ttf|ttc|otf|otc|pfb|pcf|pcf\.gz)$/) {print substr($0, RSTART)}' \
+    "/proc/$1/maps" 2>/dev/null | sort -u
+}
+# Records the peak memory of a bare program as figure $1, 2 s after its window is on screen,
+# and keeps the font files it maps then in $results.fonts.$1.
 bare_peak() {
   local name=$1 mb=""
   shift
+  : >"$results.fonts.$name"
   probe "$@"
   if [ -n "$probed_ms" ]; then
     sleep 2
     mb=$(peak_mb) || mb=""  # ended in between: a failed probe
+    mapped_fonts "$probed" >"$results.fonts.$name"
   fi
   end_probed || mb=""
   record "$name" "$mb"
+}
+# Records whether the floor of the game's memory mapped the same font files as the game did at
+# its peak (the "% font" lines of game_run_bench); a difference, or no fonts at all, fails.
+check_floor_fonts() {
+  local game_fonts floor_fonts
+  game_fonts=$(awk '/^% font / {print substr($0, 8)}' "$results.out" | sort -u)
+  floor_fonts=$(cat "$results.fonts.peak_rss_bare_text_mb")
+  if [ -n "$game_fonts" ] && [ "$game_fonts" = "$floor_fonts" ]; then
+    record floor_fonts_as_game 1
+  else
+    record floor_fonts_as_game ""
+    echo "round $round: the floor of the game's memory maps other font files than the game" \
+      "(< floor, > game):" >&2
+    diff <(echo "$floor_fonts") <(echo "$game_fonts") >&2 || :
+  fi
 }
 ticks() { ! alive "$probed" || awk '{print $14 + $15}' "/proc/$probed/stat"; }
 
@@ -152,6 +179,7 @@ for round in $(seq "$rounds"); do
   fi
 
   run_figures 900 "$build/bench/game_run_bench" "$game"
+  check_floor_fonts
   run_figures 300 "$build/bench/album_flight_bench" "$game" --heroines
 done
 

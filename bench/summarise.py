@@ -1,7 +1,8 @@
 """Prints bench/run_all.sh's table: each figure's median over the rounds with its spread
 (lowest–highest round), beside its floor from the same rounds, the ratio, the goal and the
 number of failed probes. A failed probe is a value recorded as "fail", "nan" or nothing, or a
-round in which the figure was not recorded at all; a figure with a failed probe is not met.
+round in which the figure was not recorded at all; a figure with a failed probe is not met. The
+warm-up starts are recorded in round 0; each that failed counts too.
 Ends with status 1 if any probe of the table failed.
 Usage: summarise.py RESULTS ROUNDS   (RESULTS: lines "ROUND NAME VALUE")"""
 import math
@@ -105,6 +106,10 @@ ratio_row("  (vs the same, Qt Multimedia linked)", "startup_logo_ms",
           "startup_bare_logo_sound_ms", 1.1, "ms", information=True)
 ratio_row("Start-up of ppAlbum", "startup_album_ms", "startup_bare_buttons_ms", 1.1, "ms")
 ratio_row("Peak memory, whole game", "peak_rss_game_mb", "peak_rss_bare_text_mb", 1.3, "MB")
+same = sum(1 for r in per_round("floor_fonts_as_game") if r in rounds)
+n = failures("floor_fonts_as_game")
+add("  the floor maps the game's font files", f"{same} of {len(rounds)} rounds", "", "",
+    "every round", n, verdict(same == len(rounds), n), "floor_fonts_as_game")
 ratio_row("Peak memory, album after four heroines", "peak_rss_album_mb",
           "peak_rss_bare_buttons_mb", 1.3, "MB")
 cpu_row("CPU 10 s: title", "cpu_title_pct")
@@ -138,11 +143,17 @@ nominal_row("Timer: opening scene 1", "scene1_shown_ms", 6400)
 nominal_row("Timer: opening scene 2", "scene2_shown_ms", 3000)
 nominal_row("Timer: staff roll tick 200", "staff_roll_tick200_ms", 20000)
 
+# The warm-up starts before the rounds (round 0): not timed, but each must reach its window.
+warm_failures = failed["warmup_start"]
+warm = sum(len(v) for v in samples["warmup_start"].values())
+add("Warm-up starts (not timed)", f"{warm} on screen", "", "", "all on screen",
+    warm_failures, verdict(warm > 0, warm_failures))
+
 widths = [max(len(r[i]) for r in rows) for i in range(7)]
 header = ("Figure", "median (min–max)", "floor, same rounds", "ratio", "goal", "failed", "")
 for row in [header] + rows:
     print(" | ".join(cell.ljust(w) for cell, w in zip(row, widths)).rstrip())
-total_failures = failures(*in_table)
+total_failures = failures(*in_table) + warm_failures
 if total_failures:
     print(f"{total_failures} failed probes", file=sys.stderr)
     sys.exit(1)
