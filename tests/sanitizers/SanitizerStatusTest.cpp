@@ -44,8 +44,9 @@ struct Case {
 };
 
 TEST(SanitizerStatus, EachCheckerEndsTheProgramWithItsOwnStatus) {
-  // A death by the leak checker's own error (here its suppressions file cannot be read) would
-  // end with the leak status in the runtime; it has a status of its own, 44.
+  // A death by the leak checker's own error (here its suppressions file cannot be read) shares
+  // the leak's status in the runtime; it has a status of its own, 44. The checker reads that
+  // file only once it has found leaks, so only a leaking program dies of it.
   const char* unreadable = "suppressions=/nonexistent/poteperia-lsan.supp";
   const Case cases[] = {
       {"use-after-free", "", 41, "ERROR: AddressSanitizer: heap-use-after-free", "LeakSanitizer"},
