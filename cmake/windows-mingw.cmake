@@ -29,5 +29,5 @@ list(APPEND CMAKE_FIND_ROOT_PATH "${POTEPERIA_QT_MINGW}")
 list(APPEND CMAKE_PREFIX_PATH "${POTEPERIA_QT_MINGW}")
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
-# Test programs are listed and run through Wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# Test programs are listed and run through Wine, with Qt's and MinGW's libraries found there.
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../packaging/windows/wine-run.sh")
