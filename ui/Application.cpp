@@ -1,7 +1,6 @@
 #include "ui/Application.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QIcon>
 #include <QImageReader>
 #include <QLibraryInfo>
@@ -9,42 +8,16 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
-#include <cstdio>
-#include <cstdlib>
 
+#include "ui/Display.h"
 #include "ui/Events.h"
+#include "ui/Fonts.h"
 #include "ui/Form.h"
 #include "ui/MessageBox.h"
 #include "ui/QtBridge.h"
 
 namespace ui {
 namespace {
-
-// The layouts name the proportional and fixed-pitch fonts of a Japanese Windows desktop. The
-// IPA fonts were made with the same widths, so texts break where the layouts expect; Noto CJK
-// covers the characters they lack.
-void SubstituteFonts() {
-  const struct {
-    const char16_t* layoutName;
-    const char16_t* standIn;
-    const char16_t* fallback;
-  } substitutes[] = {
-      {u"ＭＳ Ｐゴシック", u"IPAPGothic", u"Noto Sans CJK JP"},
-      {u"ＭＳ ゴシック", u"IPAGothic", u"Noto Sans Mono CJK JP"},
-      {u"ＭＳ Ｐ明朝", u"IPAPMincho", u"Noto Serif CJK JP"},
-      {u"ＭＳ 明朝", u"IPAMincho", u"Noto Serif CJK JP"},
-      {u"MS UI Gothic", u"IPAPGothic", u"Noto Sans CJK JP"},
-  };
-  for (const auto& font : substitutes) {
-    QFont::insertSubstitutions(
-        QString::fromUtf16(font.layoutName),
-        {QString::fromUtf16(font.standIn), QString::fromUtf16(font.fallback)});
-  }
-  // The default font of windows, controls and message boxes alike.
-  QFont standard(QStringLiteral("IPAPGothic"));
-  standard.setPointSizeF(9.0);
-  QApplication::setFont(standard);
-}
 
 // The programs speak Japanese: their message boxes say はい, いいえ and OK whatever the
 // desktop's language.
@@ -93,7 +66,7 @@ std::string ChoosePlatform(std::string_view chosen, std::string_view sessionType
 }
 
 void ConfigureToolkit(std::string_view title) {
-  SubstituteFonts();
+  UseLayoutFonts();
   LoadJapaneseTranslations();
   SetApplicationTitle(title);
   detail::WatchWindowFrames();
@@ -105,32 +78,8 @@ void ConfigureToolkit(std::string_view title) {
 
 namespace {
 
-// The windows are small and repainted every few milliseconds; on X11 a shared-memory
-// transfer costs a round trip to the server per frame, a plain one does not. A Wayland
-// session does not let a program place its windows, and the layouts place every window at an
-// exact screen position (centred, one window below another): there the programs run on X11
-// through XWayland, unless the user has chosen a platform.
 std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
-    qputenv("QT_XCB_NO_MITSHM", "1");
-  }
-  const auto variable = [](const char* name) { return qgetenv(name).toStdString(); };
-  const std::string platform =
-      ChoosePlatform(variable("QT_QPA_PLATFORM"), variable("XDG_SESSION_TYPE"),
-                     variable("WAYLAND_DISPLAY"), variable("DISPLAY"));
-  if (!platform.empty()) {
-    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
-  }
-  // Without a display the toolkit would abort with a message about its plugins; say plainly
-  // what is missing instead.
-  if (variable("QT_QPA_PLATFORM").empty() && variable("DISPLAY").empty() &&
-      variable("WAYLAND_DISPLAY").empty()) {
-    std::fprintf(stderr,
-                 "%s: no display: the program shows its windows on a desktop "
-                 "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
-                 argc > 0 ? argv[0] : "program");
-    std::exit(1);
-  }
+  PrepareDisplay(argc > 0 ? argv[0] : "program");
   return std::make_unique<QApplication>(argc, argv);
 }
 

@@ -2,17 +2,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QThread>
 #include <QTime>
 #include <QTimer>
 #include <cfenv>
 #include <cmath>
 
 #include "ui/Events.h"
-
-#if defined(__linux__)
-#include <sys/prctl.h>
-#endif
+#include "ui/PreciseSleep.h"
 
 namespace ui {
 namespace {
@@ -25,20 +21,7 @@ class QtClock final : public Clock {
 
   double Elapsed() override { return started_.nsecsElapsed() / 1e9; }
 
-  void Sleep(int milliseconds) override {
-#if defined(__linux__)
-    // The kernel may wake a sleeper up to its timer slack late (50 us by default) to group
-    // wake-ups; over a thousand short sleeps that adds up, so this sleep asks for 1 us.
-    const int previous = prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0);
-    prctl(PR_SET_TIMERSLACK, 1000UL, 0, 0, 0);
-    QThread::msleep(milliseconds);
-    if (previous > 0) {
-      prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(previous), 0, 0, 0);
-    }
-#else
-    QThread::msleep(milliseconds);
-#endif
-  }
+  void Sleep(int milliseconds) override { SleepPrecisely(milliseconds); }
 
   void AwaitEvents(double maxSeconds) override {
     if (maxSeconds <= 0) {

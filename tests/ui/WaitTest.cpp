@@ -1,21 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QTimer>
 #include <chrono>
 
+#include "tests/support/CpuTime.h"
 #include "tests/support/Fakes.h"
 #include "ui/Clock.h"
 #include "ui/Events.h"
 
 namespace {
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour) {
   const struct {
@@ -72,13 +65,13 @@ TEST(WaitWhile, EndsWhenAnEventChangesTheCondition) {
 
 TEST(WaitWhile, BlocksInsteadOfSpinning) {
   ui::Clock& clock = ui::Clock::Real();
-  const double cpuBefore = CpuSeconds();
+  const double cpuBefore = testing_support::ProcessCpuSeconds();
   const auto start = std::chrono::steady_clock::now();
   const double end = clock.Now() + 2.0;
   ui::WaitWhile([&] { return clock.Now() < end; }, [&] { return end - clock.Now(); });
   const double elapsed =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const double cpu = CpuSeconds() - cpuBefore;
+  const double cpu = testing_support::ProcessCpuSeconds() - cpuBefore;
   EXPECT_GE(elapsed, 1.9);
   EXPECT_LT(elapsed, 3.0);
   EXPECT_LT(cpu, 0.1) << "a 2 s wait used " << cpu << " s of CPU";

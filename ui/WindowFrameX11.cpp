@@ -1,3 +1,5 @@
+// The window frame on X11: what the toolkit cannot tell an X11 window manager is said in its
+// own properties (Motif hints, extended window manager states).
 #include "ui/WindowFrame.h"
 
 #include <QElapsedTimer>
@@ -11,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#ifdef POTEPERIA_X11
 #include <xcb/xcb.h>
 
 namespace ui::detail {
@@ -155,15 +156,3 @@ void DescribeToWindowManager(QWidget* window, bool framed, bool close, bool mini
 }
 
 }  // namespace ui::detail
-#else
-namespace ui::detail {
-
-// Other platforms' window managers take all of this from the toolkit's window flags.
-void DescribeToWindowManager(QWidget*, bool, bool, bool, bool, bool) {}
-
-QMargins EstimateFrame() {
-  return {};
-}
-
-}  // namespace ui::detail
-#endif

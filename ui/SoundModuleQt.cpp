@@ -1,6 +1,6 @@
-// The real sound player, built as a module of its own that the programs load on their first
-// sound (see Sound.cpp): linking the sound library into the programs would load it and its
-// dependencies at every start, before the first window.
+// The real sound player on Linux, built as a module of its own that the programs load on their
+// first sound (see Sound.cpp): linking the sound library into the programs would load it and
+// its dependencies at every start, before the first window.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,0 +1,90 @@
+# Included by packaging/CMakeLists.txt for Windows builds. The game folder on Windows: the programs as desktop programs with their icons and version,
+# the IPA fonts for a Windows without the Japanese fonts, Qt's libraries, plugins and Japanese
+# translation and the MinGW runtime, beside the pictures and sounds that every platform ships.
+
+find_program(POTEPERIA_ICOTOOL icotool REQUIRED)  # icoutils
+set(_icons_dir "${CMAKE_BINARY_DIR}/layout/icons")
+set(_description_poteperia "ぽてぺりあ")
+set(_description_ppAlbum "ぽてぺりあ アルバム")
+set(_icon_files)
+foreach(_program poteperia ppAlbum)
+  set(_icon_file "${CMAKE_CURRENT_BINARY_DIR}/${_program}.ico")
+  # Small sizes as pictures, the large one compressed, as Windows' own icons are kept.
+  add_custom_command(OUTPUT "${_icon_file}"
+    COMMAND "${POTEPERIA_ICOTOOL}" -c -o "${_icon_file}"
+            "${_icons_dir}/${_program}-16.png" "${_icons_dir}/${_program}-32.png"
+            "${_icons_dir}/${_program}-48.png" -r "${_icons_dir}/${_program}-256.png"
+    DEPENDS "${_icons_dir}/${_program}-16.png" "${_icons_dir}/${_program}-32.png"
+            "${_icons_dir}/${_program}-48.png" "${_icons_dir}/${_program}-256.png"
+    VERBATIM)
+  list(APPEND _icon_files "${_icon_file}")
+  set(_description "${_description_${_program}}")
+  configure_file("${CMAKE_CURRENT_LIST_DIR}/program.rc.in" "${CMAKE_CURRENT_BINARY_DIR}/${_program}.rc" @ONLY)
+  target_sources(${_program} PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/${_program}.rc")
+  set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${_program}.rc"
+    TARGET_DIRECTORY ${_program} PROPERTIES OBJECT_DEPENDS "${_icon_file}")
+  set_target_properties(${_program} PROPERTIES WIN32_EXECUTABLE ON)
+endforeach()
+add_custom_target(windows_icons DEPENDS ${_icon_files})
+add_dependencies(windows_icons assets)
+add_dependencies(poteperia windows_icons)
+add_dependencies(ppAlbum windows_icons)
+
+# The IPA fonts were made with the widths of the fonts the layouts name; their licence lets
+# them travel with the game.
+install(FILES
+  /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf
+  /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf
+  /usr/share/fonts/opentype/ipafont-mincho/ipam.ttf
+  /usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf
+  DESTINATION fonts)
+install(FILES /usr/share/doc/fonts-ipafont-gothic/copyright
+        DESTINATION fonts RENAME IPA_Font_License.txt)
+
+# Qt: the plugins the programs load, the Japanese words of its message boxes (the file is the
+# same on every platform), and qt.conf, which makes the game folder Qt's prefix.
+get_target_property(_qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
+get_filename_component(_qt_bin "${_qt_core_dll}" DIRECTORY)
+get_filename_component(_qt_prefix "${_qt_bin}" DIRECTORY)
+set(_plugins
+  "${_qt_prefix}/plugins/platforms/qwindows.dll"
+  "${_qt_prefix}/plugins/styles/qwindowsvistastyle.dll")
+install(FILES "${_qt_prefix}/plugins/platforms/qwindows.dll" DESTINATION platforms)
+install(FILES "${_qt_prefix}/plugins/styles/qwindowsvistastyle.dll" DESTINATION styles)
+install(FILES /usr/share/qt6/translations/qtbase_ja.qm DESTINATION translations)
+install(FILES "${CMAKE_CURRENT_LIST_DIR}/qt.conf" DESTINATION .)
+
+# The libraries: read from what the programs, the sound module and the plugins import, followed
+# to the end. What is neither Qt's nor MinGW's must be the system's own: Wine's copies of
+# Windows' libraries tell which those are.
+execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=libstdc++-6.dll
+                OUTPUT_VARIABLE _libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_filename_component(_mingw_runtime "${_libstdcxx}" DIRECTORY)
+install(CODE "
+  set(POTEPERIA_DEPLOY_PROGRAMS \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/poteperia.exe;\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/ppAlbum.exe\")
+  set(POTEPERIA_DEPLOY_LIBRARIES \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/poteperia_sound.dll\")
+  set(POTEPERIA_DEPLOY_MODULES \"${_plugins}\")
+  set(POTEPERIA_DEPLOY_DIRECTORIES \"${_qt_bin};${_mingw_runtime};/usr/${MINGW_TRIPLE}/lib\")
+  set(POTEPERIA_DEPLOY_OBJDUMP \"${CMAKE_OBJDUMP}\")
+")
+install(SCRIPT "${CMAKE_CURRENT_LIST_DIR}/deploy.cmake")
+
+set(CPACK_GENERATOR "ZIP;NSIS64")
+set(CPACK_PACKAGE_FILE_NAME "poteperia-${PROJECT_VERSION}-windows")
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "poteperia")
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "poteperia")
+set(CPACK_NSIS_PACKAGE_NAME "ぽてぺりあ")
+set(CPACK_NSIS_DISPLAY_NAME "ぽてぺりあ ${PROJECT_VERSION}")
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY ".")
+# The game and the album in the Start menu; both start in the game's folder, where they find
+# their pictures and sounds.
+set(CPACK_PACKAGE_EXECUTABLES "poteperia;ぽてぺりあ;ppAlbum;ぽてぺりあ アルバム")
+set(CPACK_NSIS_INSTALLED_ICON_NAME "poteperia.exe")
+set(CPACK_NSIS_MUI_ICON "${CMAKE_CURRENT_BINARY_DIR}/poteperia.ico")
+set(CPACK_NSIS_MUI_UNIICON "${CMAKE_CURRENT_BINARY_DIR}/poteperia.ico")
+set(CPACK_NSIS_URL_INFO_ABOUT "${POTEPERIA_HOMEPAGE}")
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# Windows reads the installer's texts in the system's code page unless they are Unicode.
+set(CPACK_NSIS_DEFINES "Unicode true")

@@ -1,0 +1,17 @@
+// Sleeping on Windows.
+#include <timeapi.h>
+#include <windows.h>
+
+#include "ui/PreciseSleep.h"
+
+namespace ui {
+
+void SleepPrecisely(int milliseconds) {
+  // The system timer ticks every 15.6 ms unless a program asks for more; a 10 ms sleep would
+  // last 15.6 ms. The finer tick is asked for only while sleeping, as it costs power.
+  timeBeginPeriod(1);
+  Sleep(static_cast<DWORD>(milliseconds));
+  timeEndPeriod(1);
+}
+
+}  // namespace ui
