@@ -168,5 +168,7 @@ note "the confession reads: $words"
 gag="「なんだ、おまえモテないなぁ。俺っち、伝説の木下ｍｋ２。こう見えても女。つきあってやってもよろしくてよ。」"
 [ "$words" = "$gag\\nぽてぺん！" ] || fail "the confession reads '$words'"
 
-expect_no_sanitizer_report
+# A click on her ends the game on its own, so that its status and its leak check are read.
+click "$confession" 120 60
+expect_exit 20 0
 note "the accessibility bus read the captions, the dates, the event, the phone and the confession"

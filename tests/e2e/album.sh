@@ -90,20 +90,18 @@ flight=$(echo "scale=0; ($pressed + 0.5) / 1 + 2" | bc)
 sleep_until "$flight.05"
 press "$album" alt+F4
 closed=$(now)
-expect_exit 2 0
+expect_exit 20 0
 note "closed at $(printf '%.2f' "$(echo "$closed - $flight" | bc -l)") s into the flight"
-if xdotool search --onlyvisible --name "^Poteperia Album Mode\$" >/dev/null 2>&1; then
-  fail "the album window is still on screen"
-fi
 
 # Outside the game's folder: only the box, then the end with status 1.
 rm "$work/EVE23.BMP"
+before_start=$(mark_windows)
 start_album
 box=$(wait_window "^ぽてぺんアルバム\$")
 shot outside-the-game-folder
-if xdotool search --onlyvisible --name "^Poteperia Album Mode\$" >/dev/null 2>&1; then
-  fail "the album window was shown"
-fi
 press "$box" Return
 expect_exit 10 1
+# Read from the server's events once the album has ended: even a moment's window is seen.
+expect_not_shown_since "$before_start" "^Poteperia Album Mode\$" \
+  "the album window was shown outside the game's folder"
 note "the album played, closed in mid-flight and refused to run outside the game's folder"

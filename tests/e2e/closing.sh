@@ -42,6 +42,9 @@ wait_other_window() {
   fail "no other window titled /$1/ within $3 s"
 }
 
+# The album, if the game starts it, only leaves a mark.
+album_stand_in
+
 start_desktop
 start_game
 
@@ -201,9 +204,7 @@ question=$(wait_window "^凝るねー\$" 25)
 sleep 0.3
 ask_close "$question" wm
 expect_exit 5 0
-sleep 1
-xdotool search --onlyvisible --name "^Poteperia Album Mode\$" >/dev/null 2>&1 &&
-  fail "the album started after the question was closed"
+expect_album_not_started "the album started after the question was closed"
 record "album question" wm "counts as No: the game ends, status 0"
 expect_no_sanitizer_report
 note "every close request answered as expected"

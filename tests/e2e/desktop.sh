@@ -10,6 +10,10 @@ mkdir -p "$out/shots"
 work="$out/game"
 cp -r "$game_folder" "$work"
 
+# The window logger is built beside the tests' output folders.
+window_maps=$(cd "$(dirname "$out")" && pwd)/window_maps
+window_log="$out/window-maps.tsv"
+
 screen_width=1024
 screen_height=768
 pids=()
@@ -67,6 +71,45 @@ start_desktop() {
   done
   xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW ||
     fail "the window manager did not start"
+  # Every window the programs show from now on, logged from the server's events (polling
+  # misses a window shown for a moment); read through mark_windows and windows_shown_since.
+  [ -x "$window_maps" ] || fail "no window logger at $window_maps (build the tests first)"
+  "$window_maps" >"$window_log" 2>"$out/window-maps.err" &
+  pids+=($!)
+  for _ in $(seq 100); do
+    grep -q $'\tready$' "$window_log" 2>/dev/null && break
+    sleep 0.05
+  done
+  grep -q $'\tready$' "$window_log" || fail "the window logger did not start: $(cat "$out/window-maps.err")"
+}
+
+# Sets a mark in the window log and waits until the logger has written it; prints its line
+# number. The server orders the mark among the windows' events: the lines after it came after
+# this point, and once it is written every earlier event is too.
+mark_windows() {
+  local mark="${BASHPID}-${EPOCHREALTIME}" line _
+  xprop -root -f _POTEPERIA_E2E_MARK 8s -set _POTEPERIA_E2E_MARK "$mark"
+  for _ in $(seq 200); do
+    line=$(awk -F'\t' -v m="$mark" '$2 == "mark" && $3 == m { print NR; exit }' "$window_log")
+    [ -n "$line" ] && { echo "$line"; return 0; }
+    sleep 0.05
+  done
+  fail "the window logger did not log mark $mark within 10 s"
+}
+
+# The windows shown since the mark at line $1 until now, one "window<TAB>pid<TAB>title" a line.
+windows_shown_since() {
+  local until
+  until=$(mark_windows)
+  awk -F'\t' -v from="$1" -v to="$until" 'NR > from && NR < to && $2 == "map" {
+    print $3 "\t" $4 "\t" $5 }' "$window_log"
+}
+
+# Fails, saying $3, when a window whose title matches /$2/ was shown since the mark at line $1.
+expect_not_shown_since() {
+  local shown
+  shown=$(windows_shown_since "$1" | awk -F'\t' -v title="$2" '$3 ~ title' | head -n 1)
+  [ -z "$shown" ] || fail "$3: window $(echo "$shown" | tr '\t' ' ')"
 }
 
 # Starts poteperia (or the program $1 of the game folder) from its folder, as a double-click
@@ -202,9 +245,11 @@ status_meaning() {
 # Waits up to $1 seconds for the game to end and checks its exit status is $2, and that no log
 # holds a sanitizer report: a report's status must never pass for the programs' own.
 expect_exit() {
-  local deadline=$((SECONDS + $1)) status
+  local deadline=$((SECONDS + $1)) status waited=${EPOCHREALTIME/./}
   while ((SECONDS < deadline)) && kill -0 "$game_pid" 2>/dev/null; do sleep 0.1; done
   kill -0 "$game_pid" 2>/dev/null && fail "the game still runs after $1 s"
+  # How long the end took, so that a slow end is seen long before it reaches the bound.
+  note "the program ended $(((${EPOCHREALTIME/./} - waited) / 1000)) ms into a wait of $1 s"
   status=0
   wait "$game_pid" || status=$?
   [ "$status" = "$2" ] ||
@@ -212,43 +257,31 @@ expect_exit() {
   expect_no_sanitizer_report
 }
 
-# Notes the windows of the game on screen now, for expect_nothing_more_until_end: called before
-# the action whose outcome it watches, as the program may answer before the next command runs.
+# Marks the window log for expect_nothing_more_until_end: called before the action whose
+# outcome it watches, as the program may answer before the next command runs.
 note_windows() {
-  windows_before=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | sort || true)
+  windows_mark=$(mark_windows)
 }
 
-# Waits up to $1 seconds for the game to end, and fails if meanwhile it shows a window that was
-# not on screen at note_windows (or, with $2, a window whose title matches /$2/, wherever it
-# comes from). The status is left to expect_exit. Sets ended_at (seconds since the epoch) to
-# when the end was seen: the windows are watched by a process of their own, so that the end is
-# seen within a few milliseconds.
+# Waits up to $1 seconds for the game to end, then fails if since note_windows it showed a
+# window (or, with $2, if any window whose title matches /$2/ was shown, wherever it comes
+# from). The windows are read from the log of the server's events after the end, so that a
+# window shown for a moment just before the end is seen too. The status is left to
+# expect_exit. Sets ended_at (seconds since the epoch) to when the end was seen.
 expect_nothing_more_until_end() {
-  local deadline=$((SECONDS + $1)) seen="$out/window-before-the-end" watcher
-  rm -f "$seen"
-  (
-    while kill -0 "$game_pid" 2>/dev/null; do
-      if [ -n "${2:-}" ]; then
-        new=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n 1 || true)
-      else
-        now=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | sort || true)
-        new=$(comm -13 <(echo "$windows_before") <(echo "$now") | head -n 1)
-      fi
-      if [ -n "$new" ]; then
-        echo "$new ($(xdotool getwindowname "$new" 2>/dev/null || true))" >"$seen"
-        exit 0
-      fi
-      sleep 0.05
-    done
-  ) &
-  watcher=$!
-  while ((SECONDS < deadline)) && kill -0 "$game_pid" 2>/dev/null && [ ! -s "$seen" ]; do
-    sleep 0.01
-  done
+  local deadline=$((SECONDS + $1)) shown watched=${EPOCHREALTIME/./}
+  while ((SECONDS < deadline)) && kill -0 "$game_pid" 2>/dev/null; do sleep 0.01; done
   ended_at=${EPOCHREALTIME}
-  kill "$watcher" 2>/dev/null || true  # still watching a program that has not ended
-  wait "$watcher" 2>/dev/null || true
-  [ ! -s "$seen" ] || fail "window $(cat "$seen") came before the end"
+  if kill -0 "$game_pid" 2>/dev/null; then
+    note "the program still runs after a watch of $1 s"
+  else
+    note "the program ended $(((${ended_at/./} - watched) / 1000)) ms into a watch of $1 s"
+  fi
+  # A window whose program never said its process id counts as the game's.
+  shown=$(windows_shown_since "$windows_mark" |
+    awk -F'\t' -v pid="$game_pid" -v title="${2:-}" '
+      (title != "" && $3 ~ title) || (title == "" && ($2 == pid || $2 == "?"))' | head -n 1)
+  [ -z "$shown" ] || fail "window $(echo "$shown" | tr '\t' ' ') came before the end"
 }
 
 # The title of the title window at the end of the opening.
@@ -318,10 +351,11 @@ prepare_unprivileged_run() {
   done
 }
 
-# Checks that no log in the output folder holds a sanitizer report or a toolkit abort.
+# Checks that no log in the output folder holds a sanitizer report. (A crash or an abort shows in
+# the program's exit status, which each test reads: the programs' logs never name it.)
 expect_no_sanitizer_report() {
   local found
-  found=$(grep -l -E "ERROR: [A-Za-z]+Sanitizer|runtime error:|SUMMARY: [A-Za-z]+Sanitizer|QFATAL|Segmentation fault" \
+  found=$(grep -l -E "ERROR: [A-Za-z]+Sanitizer|runtime error:|SUMMARY: [A-Za-z]+Sanitizer" \
     "$out"/*.log 2>/dev/null || true)
   [ -z "$found" ] || fail "sanitizer or crash report in: $found"
 }

@@ -1,21 +1,23 @@
 # Game-playing steps from the school years to the end of the game, for the ending scenarios.
 # Source after desktop.sh.
 
-# Stops time on $1 days spread over the school years (each stop tells that day's event and
-# changes a degree), then lets the calendar run to its end. A click that lands after the last
-# day has gone is harmless.
-stop_time_often() {
-  local main message i
-  main=$(wait_window "^ぽてぺりあ　メイン画面\$")
-  message=$(wait_window "^メッセージ\$")
-  for ((i = 0; i < $1; i++)); do
-    xdotool search --onlyvisible --name "^卒業式\$" >/dev/null 2>&1 && break
-    click "$main" 232 116 2>/dev/null || break
-    sleep 0.25
-    click "$message" 484 68 2>/dev/null || break
-    sleep 0.15
+# Puts a stand-in for the album into the game folder: its first command leaves a mark, so that a
+# test can tell whether the game started the album without waiting for the album's window.
+album_stand_in() {
+  album_mark="$out/album-started"
+  rm -f "$album_mark"
+  printf '#!/bin/sh\necho ran >"%s"\n' "$album_mark" >"$work/ppAlbum"
+  chmod +x "$work/ppAlbum"
+}
+
+# Fails, saying $1, when the stand-in was started. Called once the game has ended: a stand-in
+# started before that has run its first command within the 2 s given here.
+expect_album_not_started() {
+  local _
+  for _ in $(seq 20); do
+    [ ! -e "$album_mark" ] || fail "$1"
+    sleep 0.1
   done
-  note "stopped time $i times"
 }
 
 # The graduation question: No once (Enter, the default), which asks again, then Yes (Y).

@@ -20,7 +20,7 @@ start_desktop
 start_game
 pass_opening
 answer_briefing
-stop_time_often 45
+stop_time_densely
 answer_graduation
 confession=$(sit_through_scroll)
 check_confession "$confession" confession

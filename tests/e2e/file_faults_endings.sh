@@ -8,12 +8,6 @@ source "$(dirname "$0")/ending_steps.sh"
 pristine="$out/pristine"
 cp -r "$work" "$pristine"
 
-no_sanitizer_report() {
-  if grep -E "AddressSanitizer|LeakSanitizer|runtime error:|Segmentation|Aborted" "$out/game.log"; then
-    fail "$1: a crash or sanitizer report"
-  fi
-}
-
 # Plays from the start to the click on a real confession.
 play_to_the_staff_roll() {
   rm -rf "$work"
@@ -22,7 +16,7 @@ play_to_the_staff_roll() {
   start_game
   pass_opening
   answer_briefing
-  stop_time_often 45
+  stop_time_densely
   answer_graduation
   confession=$(sit_through_scroll)
   click "$confession" 120 60
@@ -38,16 +32,14 @@ press "$box" Return
 expect_exit 10 1
 grep -q "end0.bmp ($(cd "$work" && pwd))" "$out/game.log" ||
   fail "the report does not name end0.bmp and the folder: $(cat "$out/game.log")"
-no_sanitizer_report end0.bmp
 note "end0.bmp cut in its header: the error box at the staff roll, status 1"
 
 # An empty album program.
 empty_album() { : >"$work/ppAlbum" && chmod +x "$work/ppAlbum"; }
 play_to_the_staff_roll empty_album
 wait_window "^Ending\$" 5 >/dev/null
+roll_shown=$(mark_windows)
 wait_gone "^Ending\$" 30
-sleep 1
-xdotool search --onlyvisible --name "^凝るねー\$" >/dev/null 2>&1 && fail "the album was offered"
 expect_exit 5 0
-no_sanitizer_report ppAlbum
+expect_not_shown_since "$roll_shown" "^凝るねー\$" "the album was offered"
 note "ppAlbum empty: the staff roll, no question, status 0"

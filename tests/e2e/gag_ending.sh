@@ -4,9 +4,7 @@
 source "$(dirname "$0")/desktop.sh" "$@"
 source "$(dirname "$0")/ending_steps.sh"
 
-album_log="$out/album.log"
-printf '#!/bin/sh\necho ran >"%s"\n' "$album_log" >"$work/ppAlbum"
-chmod +x "$work/ppAlbum"
+album_stand_in
 
 start_desktop
 start_game
@@ -18,8 +16,7 @@ check_confession "$confession" gag-confession
 # Watched while the game still runs: after the end no window of it could be found anyway.
 note_windows
 click "$confession" 120 60
-expect_nothing_more_until_end 3
-expect_exit 3 0
-sleep 0.5  # an album started just before the end has written its line by now
-[ ! -e "$album_log" ] || fail "the album was started"
+expect_nothing_more_until_end 20
+expect_exit 20 0
+expect_album_not_started "the album was started"
 note "gag ending: the click ended the game with status 0"

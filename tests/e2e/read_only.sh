@@ -15,6 +15,21 @@ if [ "$(id -u)" = 0 ]; then
   chown nobody:nogroup "$home" "$runtime"
 fi
 chmod 700 "$runtime"
+# The game starts the real album through a stand-in of the same name that records the album's
+# exit status (the album is no child of this script) in a folder of its own, outside the folders
+# that must not change.
+records="$shared/records"
+mkdir -p "$records"
+if [ "$(id -u)" = 0 ]; then
+  chown nobody:nogroup "$records"
+fi
+mv "$work/ppAlbum" "$work/ppAlbum.bin"
+cat >"$work/ppAlbum" <<END
+#!/bin/sh
+"\$(dirname "\$0")/ppAlbum.bin"
+echo \$? >"$records/album.status"
+END
+chmod 755 "$work/ppAlbum"
 chmod -R a-w "$work"
 chmod 555 "$home"
 
@@ -40,7 +55,7 @@ pids+=("$game_pid")
 
 pass_opening
 answer_briefing
-stop_time_often 45
+stop_time_densely
 answer_graduation
 confession=$(sit_through_scroll)
 click "$confession" 120 60
@@ -86,8 +101,12 @@ for frame in "160x120+8+136" "160x120+176+136"; do
     fail "the frame at $frame is not empty ($changed pixels changed)"
 done
 press "$album" alt+F4
-for _ in $(seq 50); do kill -0 "$album_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$album_pid" 2>/dev/null && fail "the album did not end when closed"
+closed=${EPOCHREALTIME/./}
+for _ in $(seq 200); do [ -s "$records/album.status" ] && break; sleep 0.1; done
+[ -s "$records/album.status" ] || fail "the album did not end within 20 s of being closed"
+note "the album ended $(((${EPOCHREALTIME/./} - closed) / 1000)) ms after being closed"
+status=$(cat "$records/album.status")
+[ "$status" = 0 ] || fail "the album ended with status $status$(status_meaning "$status")"
 
 expect_no_sanitizer_report
 snapshot "$work" >"$out/folder-after"
