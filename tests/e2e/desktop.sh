@@ -238,6 +238,7 @@ status_meaning() {
     41) echo " (an AddressSanitizer report)" ;;
     42) echo " (an UndefinedBehaviorSanitizer report)" ;;
     43) echo " (a LeakSanitizer report)" ;;
+    44) echo " (a fatal error of the sanitizers' own runtime)" ;;
     *) ((${1} > 128)) && echo " (signal $(($1 - 128)))" || true ;;
   esac
 }
