@@ -1,10 +1,12 @@
 #include "ui/Clock.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -26,6 +28,10 @@ class QtClock final : public Clock {
   double Elapsed() override { return started_.nsecsElapsed() / 1e9; }
 
   void Sleep(int milliseconds) override {
+    if (QAccessible::isActive()) {
+      SleepAnsweringScreenReader(milliseconds);
+      return;
+    }
 #if defined(__linux__)
     // The kernel may wake a sleeper up to its timer slack late (50 us by default) to group
     // wake-ups; over a thousand short sleeps that adds up, so this sleep asks for 1 us.
@@ -38,6 +44,23 @@ class QtClock final : public Clock {
 #else
     QThread::msleep(milliseconds);
 #endif
+  }
+
+  // A screen reader asks the program about every change it hears of and waits for each answer;
+  // answered only between the school days' sleeps, its questions piled up and it fell seconds
+  // behind. The questions arrive as posted calls, which are answered during the sleep; only
+  // posted calls run, no input and no timer. Without a screen reader the sleep is a plain one.
+  static void SleepAnsweringScreenReader(int milliseconds) {
+    QElapsedTimer slept;
+    slept.start();
+    for (;;) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+      const qint64 left = milliseconds - slept.elapsed();
+      if (left <= 0) {
+        return;
+      }
+      QThread::usleep(static_cast<unsigned long>(std::min<qint64>(left, 1) * 1000));
+    }
   }
 
   void AwaitEvents(double maxSeconds) override {
