@@ -20,6 +20,10 @@ class ReadableInterface final : public QAccessibleWidget, public QAccessibleText
       // A window's name is its title, as Qt gives it.
       return name.isEmpty() ? QAccessibleWidget::text(t) : name;
     }
+    if (t == QAccessible::Description && isValid()) {
+      const QString description = readable_.ReadableDescription();
+      return description.isEmpty() ? QAccessibleWidget::text(t) : description;
+    }
     return QAccessibleWidget::text(t);
   }
 
@@ -86,6 +90,28 @@ void InstallAccessibility() {
     return true;
   }();
   (void)installed;
+}
+
+NoticePacer::NoticePacer(std::function<void()> tell) : tell_(std::move(tell)) {
+  later_.setSingleShot(true);
+  QObject::connect(&later_, &QTimer::timeout, [this] { Tell(); });
+}
+
+void NoticePacer::Changed() {
+  if (later_.isActive()) {
+    return;  // told when the interval is over, as it stands then
+  }
+  const qint64 elapsed = since_.isValid() ? since_.elapsed() : kIntervalMs;
+  if (elapsed >= kIntervalMs) {
+    Tell();
+  } else {
+    later_.start(static_cast<int>(kIntervalMs - elapsed));
+  }
+}
+
+void NoticePacer::Tell() {
+  since_.start();
+  tell_();
 }
 
 void NotifyNameChanged(QWidget* widget) {

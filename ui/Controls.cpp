@@ -1,10 +1,12 @@
 #include "ui/Controls.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -60,7 +62,14 @@ class Clickable : public Base {
 
 class PictureWidget final : public Clickable<QWidget>, public Readable {
  public:
-  PictureWidget(Form& form, Image& image) : Clickable(form, image), image_(image) {}
+  PictureWidget(Form& form, Image& image)
+      : Clickable(form, image), image_(image), pacer_([this] { NotifyNameChanged(this); }) {}
+
+  void DescriptionChanged() {
+    if (QAccessible::isActive()) {
+      pacer_.Changed();
+    }
+  }
 
   // A picture says what it shows only where the program has told it; decoration stays silent.
   QAccessible::Role ReadableRole() const override { return QAccessible::Graphic; }
@@ -83,6 +92,7 @@ class PictureWidget final : public Clickable<QWidget>, public Readable {
 
  private:
   Image& image_;
+  NoticePacer pacer_;
 };
 
 // A label's text, wrapped to the label's width with the close line spacing of the desktop
@@ -90,14 +100,16 @@ class PictureWidget final : public Clickable<QWidget>, public Readable {
 // taller natural line spacing, which would push the second line of a two-line label out.
 class LabelWidget final : public Clickable<QWidget>, public Readable {
  public:
-  LabelWidget(Form& form, Label& label) : Clickable(form, label) {}
+  LabelWidget(Form& form, Label& label) : Clickable(form, label), pacer_([this] { Tell(); }) {}
 
   void SetText(const QString& text) {
-    const QString before = text_;
     text_ = text;
     update();
-    NotifyNameChanged(this);
-    NotifyTextReplaced(this, before, text_);
+    if (QAccessible::isActive()) {
+      pacer_.Changed();
+    } else {
+      told_ = text_;
+    }
   }
 
   // Read as a standard label is: its text is its name, and its text.
@@ -174,7 +186,19 @@ class LabelWidget final : public Clickable<QWidget>, public Readable {
     }
   }
 
+  // Tells an accessibility client what changed since the last notice.
+  void Tell() {
+    if (told_ == text_) {
+      return;
+    }
+    NotifyNameChanged(this);
+    NotifyTextReplaced(this, told_, text_);
+    told_ = text_;
+  }
+
   QString text_;
+  QString told_;  // the text as last told to an accessibility client
+  NoticePacer pacer_;
   Qt::Alignment alignment_ = Qt::AlignLeft;
 };
 
@@ -354,13 +378,29 @@ bool CommandButton::TextClipped() const {
          metrics.height() > contents.height();
 }
 
+void CommandButton::SetDescription(std::string_view description) {
+  widget_->setAccessibleDescription(detail::ToQString(description));
+}
+
 void CommandButton::SetFocus() {
   // Focus given to a control of another window of the program activates that window. The
   // program never takes the activation from another program, though.
   QWidget* window = widget_->window();
   QWidget* active = QApplication::activeWindow();
+  // The window system activates a window a while after the request. Until it has (or for half
+  // a second, should it refuse), the request is not made again: the school years give the focus
+  // a hundred times a second, and a request each time made the window manager and the screen
+  // reader swing between two windows.
+  static QPointer<QWidget> asked;
+  static QElapsedTimer askedAt;
   if (active != nullptr && active != window && window->isVisible()) {
-    window->activateWindow();
+    if (asked != window || askedAt.elapsed() > 500) {
+      window->activateWindow();
+      asked = window;
+      askedAt.start();
+    }
+  } else if (active == window) {
+    asked = nullptr;
   }
   widget_->setFocus(Qt::OtherFocusReason);
 }
@@ -392,7 +432,7 @@ void Image::SetDescription(std::string_view description) {
     return;
   }
   description_ = description;
-  detail::NotifyNameChanged(widget_);
+  static_cast<detail::PictureWidget*>(widget_)->DescriptionChanged();
 }
 
 Line::Line(Form& form, const ControlRow& row)

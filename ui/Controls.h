@@ -109,6 +109,8 @@ class CommandButton final : public Control {
   CommandButton(Form& form, const ControlRow& row);
   const std::string& Caption() const { return caption_; }
   void SetFocus();
+  // What pressing it does, for a screen reader, which says it after the caption.
+  void SetDescription(std::string_view description);
   bool TextClipped() const override;
 
  private:

@@ -130,9 +130,17 @@ class FormWidget final : public QWidget, public Readable {
   explicit FormWidget(Form* form) : form_(form) {}
   void Detach() { form_ = nullptr; }
 
-  // A window, named by its title; its text is the lines printed into it.
-  QAccessible::Role ReadableRole() const override { return QAccessible::Window; }
-  QString ReadableName() const override { return {}; }
+  // A window (or a dialog), named by its title unless it has a name of its own; its text is
+  // the lines printed into it.
+  QAccessible::Role ReadableRole() const override {
+    return form_ != nullptr && form_->ReadAsDialog() ? QAccessible::Dialog : QAccessible::Window;
+  }
+  QString ReadableName() const override {
+    return form_ == nullptr ? QString() : ToQString(form_->AccessibleName());
+  }
+  QString ReadableDescription() const override {
+    return form_ == nullptr ? QString() : ToQString(form_->AccessibleDescription());
+  }
   bool HasReadableText() const override { return true; }
   QString ReadableText() const override {
     return form_ == nullptr ? QString() : PrintedText(form_->PrintedLines());
@@ -182,8 +190,8 @@ class FormWidget final : public QWidget, public Readable {
 
   void keyPressEvent(QKeyEvent* event) override {
     if (form_ != nullptr) {
-      const int key = event->key();
-      const int shift = ShiftStateOf(event->modifiers(), key);
+      const int shift = ShiftStateOf(event->modifiers(), event->key());
+      const int key = KeyCodeOf(event->key());
       form_->Dispatch([&, form = form_] { form->KeyDown(key, shift); });
     }
   }
@@ -203,6 +211,28 @@ class FormWidget final : public QWidget, public Readable {
   Qt::MouseButton pressed_ = Qt::NoButton;
 };
 
+// A notification that a screen reader reads out when it shows; it takes no room and draws
+// nothing.
+class Announcer final : public QWidget, public Readable {
+ public:
+  explicit Announcer(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+  }
+  void Say(const QString& text) {
+    text_ = text;
+    // Showing again is what a screen reader hears.
+    hide();
+    show();
+  }
+  QAccessible::Role ReadableRole() const override { return QAccessible::Notification; }
+  QString ReadableName() const override { return text_; }
+
+ private:
+  QString text_;
+};
+
 }  // namespace detail
 
 Form::Form(const FormLayout& layout)
@@ -215,6 +245,9 @@ Form::Form(const FormLayout& layout)
       showInTaskbar_(layout.showInTaskbar),
       clientWidth_(layout.clientWidth),
       clientHeight_(layout.clientHeight),
+      accessibleName_(layout.accessibleName),
+      description_(layout.accessibleDescription),
+      readAsDialog_(layout.readAsDialog),
       widget_(new detail::FormWidget(this)) {
   detail::InstallAccessibility();
   ++loadedForms;
@@ -443,6 +476,26 @@ void Form::SetBackColor(Rgb colour) {
 void Form::SetPicture(const ui::Picture& picture) {
   picture_ = picture;
   widget_->update();
+}
+
+void Form::Announce(std::string_view text) {
+  if (announcer_ == nullptr) {
+    // Made on the first announcement, so that windows that never announce keep only their
+    // controls as children.
+    announcer_ = new detail::Announcer(widget_);
+  }
+  static_cast<detail::Announcer*>(announcer_)->Say(detail::DisplayText(text));
+}
+
+void Form::SetAccessibleDescription(std::string_view description) {
+  if (description == description_) {
+    return;
+  }
+  description_ = description;
+  if (QAccessible::isActive()) {
+    QAccessibleEvent event(widget_, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void Form::Cls() {

@@ -42,6 +42,12 @@ struct FormLayout {
   std::optional<Font> font{};
   std::string_view picture{};  // background picture stored with the layout
   std::span<const ControlRow> controls{};
+  // What a screen reader calls the window, where its title does not say what it is.
+  std::string_view accessibleName{};
+  // What a screen reader may say of the window beyond its name: how to play it.
+  std::string_view accessibleDescription{};
+  // Read as a dialog: a screen reader reads the description as the window comes up.
+  bool readAsDialog = false;
 };
 
 class FormSlot;
@@ -93,6 +99,14 @@ class Form : public Disposable {
   const std::vector<std::string>& PrintedLines() const { return printed_; }
 
   QWidget* Widget() const;
+
+  // Says `text` through the screen reader at once, whatever has the focus (the day's event, a
+  // song line): the window holds a notification that shows with it. Nothing is drawn.
+  void Announce(std::string_view text);
+  const std::string& AccessibleName() const { return accessibleName_; }
+  bool ReadAsDialog() const { return readAsDialog_; }
+  const std::string& AccessibleDescription() const { return description_; }
+  void SetAccessibleDescription(std::string_view description);
 
   // The texts that would be clipped when drawn as they stand now, in their real fonts: the
   // captions of labels and buttons that do not fit their rectangles, and printed lines that do
@@ -160,7 +174,11 @@ class Form : public Disposable {
   int top_ = 0;
   ui::Picture picture_;
   std::vector<std::string> printed_;
+  std::string accessibleName_;
+  std::string description_;
+  bool readAsDialog_;
   detail::FormWidget* widget_;
+  QWidget* announcer_ = nullptr;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<std::unique_ptr<Timer>> timers_;
   FormSlot* slot_ = nullptr;

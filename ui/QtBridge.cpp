@@ -36,6 +36,17 @@ int ShiftStateOf(Qt::KeyboardModifiers modifiers, int key) {
   return shift;
 }
 
+int KeyCodeOf(int key) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return kKeyReturn;
+    default:
+      // Letters, digits and the space bar already have their codes.
+      return key;
+  }
+}
+
 QString DisplayText(std::string_view text) {
   const QString in = ToQString(text);
   QString out;

@@ -30,6 +30,8 @@ QFont ToQFont(const Font& font);
 // in the shift state it reports.
 int MouseButtonCode(Qt::MouseButton button);
 int ShiftStateOf(Qt::KeyboardModifiers modifiers, int key = 0);
+// The key code of a toolkit key (see ui/Types.h).
+int KeyCodeOf(int key);
 
 // Text with the line breaks that the programs write out as characters (CR LF, LF CR, LF or
 // CR; a pair counts as one break) turned into Qt's single newline.

@@ -53,4 +53,8 @@ inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
 inline constexpr int kMiddleButton = 4;
 
+// Key codes of key events: a letter key's code is its capital letter ('R'), a digit's its digit.
+inline constexpr int kKeyReturn = 13;  // either Enter key
+inline constexpr int kKeySpace = 32;
+
 }  // namespace ui

@@ -83,6 +83,8 @@ void ShowConfession() {
   // No events run between here and the return: the click comes only after the text is set.
   window.Image1.SetPicture(window.Image2[confession.Portrait()].Picture());
   window.Label1.SetCaption(ConfessionText(confession));
+  // Her words, and how to go on, said as she appears.
+  window.Announce(window.Label1.Caption() + "\n" + window.AccessibleDescription());
   school::CurrentEvent = confession.EndingSlot();
 }
 

@@ -40,13 +40,17 @@ const std::array kControls = {
                .picture = "Form2/Image2_4.png"},
 };
 
+// How to go on from her, besides a click.
+constexpr std::string_view kGoOn = "Enter か Space で次へ";
+
 const ui::FormLayout kLayout{.name = "Form2",
                              .caption = "告白",
                              .border = ui::BorderStyle::FixedSingle,
                              .controlBox = false,
                              .clientWidth = 3735,
                              .clientHeight = 2310,
-                             .controls = kControls};
+                             .controls = kControls,
+                             .accessibleDescription = kGoOn};
 
 }  // namespace
 
@@ -67,6 +71,12 @@ void Form2::Click() {
   // In the gag ending the staff roll's load ends the program, so the unload never comes.
   forms::Form5.Show();
   Unload();
+}
+
+void Form2::KeyDown(int keyCode, int shift) {
+  if (shift == 0 && (keyCode == ui::kKeyReturn || keyCode == ui::kKeySpace)) {
+    Click();
+  }
 }
 
 }  // namespace endings

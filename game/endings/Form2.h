@@ -4,13 +4,14 @@
 
 namespace endings {
 
-// The confession under the legendary tree; a click anywhere in it goes on to the staff roll.
-// It has no close box: the click is the way on.
+// The confession under the legendary tree; a click anywhere in it, or Enter or Space, goes on
+// to the staff roll. It has no close box: that is the way on.
 class Form2 final : public ui::Form {
  public:
   Form2();
   void Load() override;
   void Click() override;
+  void KeyDown(int keyCode, int shift) override;
 
   ui::Image& Image1;
   ui::Label& Label1;

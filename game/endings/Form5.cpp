@@ -42,7 +42,8 @@ const ui::FormLayout kLayout{.name = "Form5",
                              .clientHeight = 1320,
                              .backColor = ui::Rgb{255, 128, 0},
                              .picture = "Form5/Picture.png",
-                             .controls = kControls};
+                             .controls = kControls,
+                             .accessibleName = "スタッフロール"};
 
 // The album program as the game names it; on this platform the file "ppAlbum" found without
 // regard to letter case, as the pictures are.
@@ -64,6 +65,8 @@ void Form5::Load() {
   }
   CentreOnScreen();
   Label1.SetCaption(CreditText());
+  // The names rise slowly out of sight; a screen reader says them all as the roll starts.
+  Announce(Label1.Caption());
   RollPictures = RollOrder(school::CurrentEvent);
   Timer1.SetInterval(100);
   Timer1.SetEnabled(true);

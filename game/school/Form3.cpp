@@ -31,6 +31,7 @@ const ui::FormLayout kLayout{.name = "Form3",
 
 Form3::Form3() : ui::Form(kLayout), Command1(ButtonNamed("Command1")) {
   Command1.onClick = [] { TimeStopped = kFalse; };
+  Command1.SetDescription("時間がまた流れます");
 }
 
 void Form3::Load() {

@@ -65,13 +65,16 @@ const std::array kControls = {
                .caption = "よし"},
 };
 
-const ui::FormLayout kLayout{.name = "Form4",
-                             .caption = "女子雄と電話",
-                             .border = ui::BorderStyle::FixedDialog,
-                             .showInTaskbar = false,
-                             .clientWidth = 4470,
-                             .clientHeight = 2190,
-                             .controls = kControls};
+const ui::FormLayout kLayout{
+    .name = "Form4",
+    .caption = "女子雄と電話",
+    .border = ui::BorderStyle::FixedDialog,
+    .showInTaskbar = false,
+    .clientWidth = 4470,
+    .clientHeight = 2190,
+    .controls = kControls,
+    // Read as a dialog: a screen reader reads the rows (the description) as it opens.
+    .readAsDialog = true};
 
 }  // namespace
 
@@ -108,12 +111,16 @@ void Form4::Load() {
   Label1[1].SetCaption(kTakoName);
   Label1[2].SetCaption(kYukariName);
   // The mysterious woman (heroine 4) has no row.
+  std::string rows;
   for (int row = 0; row < 3; ++row) {
     const int level = DegreeLevel(PotepenDegree[row + 1]);
     Image2[row].SetPicture(Image1[level].Picture());
     // The icon's level in words, for a screen reader.
     Image2[row].SetDescription(LevelDescription(level));
+    rows += (row == 0 ? "" : "、") + Label1[row].Caption() + " " + LevelDescription(level);
   }
+  // Read as the window comes up: each name with her level.
+  SetAccessibleDescription(rows);
 }
 
 }  // namespace school

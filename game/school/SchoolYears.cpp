@@ -34,6 +34,9 @@ void RunSchoolYears() {
     ShowEventPicture(CurrentEvent);
     if (TimeStopped != kFalse) {
       RunEvent(CurrentEvent);
+      // The way on has the focus, so that Space or Enter lets time run again (and a screen
+      // reader says what it does); the next day gives 時間よ止まれ the focus back.
+      forms::Form3->Command1.SetFocus();
       ui::WaitWhile([] { return TimeStopped != kFalse; });
     }
   }
@@ -72,9 +75,13 @@ void ShowEventMessage(std::string_view name, std::string_view line, std::string_
                       std::int16_t change, std::string_view place) {
   Form3& message = *forms::Form3;
   message.Cls();
+  std::string told;
   for (const std::string& text : EventMessageLines(name, line, retort, change, place)) {
     message.Print(text);
+    told += (told.empty() ? "" : "\n") + text;
   }
+  // Said at once: the lines are printed in a window that does not have the focus.
+  message.Announce(told);
   AddToDegree(name, change);
 }
 

@@ -113,7 +113,8 @@ const ui::FormLayout kLayout{.name = "Demoform",
                              .clientWidth = 3765,
                              .clientHeight = 1380,
                              .backColor = ui::kBlack,
-                             .controls = kControls};
+                             .controls = kControls,
+                             .accessibleName = "Pelkano ロゴ"};
 
 }  // namespace
 

@@ -43,7 +43,8 @@ const ui::FormLayout kLayout{.name = "ppdemo1",
                              .clientWidth = 1785,
                              .clientHeight = 3600,
                              .picture = "ppdemo1/Picture.png",
-                             .controls = kControls};
+                             .controls = kControls,
+                             .accessibleName = "オープニング 1"};
 
 }  // namespace
 

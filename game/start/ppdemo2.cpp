@@ -36,7 +36,8 @@ const ui::FormLayout kLayout{.name = "ppdemo2",
                              .showInTaskbar = false,
                              .clientWidth = 1965,
                              .clientHeight = 2040,
-                             .controls = kControls};
+                             .controls = kControls,
+                             .accessibleName = "オープニング 2"};
 
 }  // namespace
 

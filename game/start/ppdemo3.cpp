@@ -32,7 +32,8 @@ const ui::FormLayout kLayout{.name = "ppdemo3",
                              .clientWidth = 7110,
                              .clientHeight = 495,
                              .backColor = kStripGreen,
-                             .controls = kControls};
+                             .controls = kControls,
+                             .accessibleName = "歌詞"};
 
 }  // namespace
 

@@ -63,6 +63,8 @@ void Main() {
 
 void ShowCaption(std::string_view text) {
   forms::ppdemo3->Label1.SetCaption(text);
+  // Sung along: a screen reader says each line as it comes.
+  forms::ppdemo3->Announce(text);
 }
 
 void WaitSeconds(std::int16_t seconds) {

@@ -55,7 +55,7 @@ last=""
 deadline=$((SECONDS + 60))
 while ((SECONDS < deadline)); do
   if read_tree opening; then
-    caption=$(objects opening ppdemo3 label | cut -f1)
+    caption=$(objects opening 歌詞 label | cut -f1)
     if [ -n "$caption" ] && [ "$caption" != "$last" ]; then
       captions+=("$caption")
       last=$caption
@@ -65,7 +65,7 @@ while ((SECONDS < deadline)); do
   xdotool search --onlyvisible --name "$title_window" >/dev/null 2>&1 && read_tree title && break
   sleep 0.2
 done
-caption=$(objects title ppdemo3 label | cut -f1)
+caption=$(objects title 歌詞 label | cut -f1)
 [ "$caption" = "$refrain" ] || fail "the caption strip reads '$caption' under the title window"
 ((${#captions[@]} >= 2)) || fail "the caption strip read only: ${captions[*]}"
 pass_opening

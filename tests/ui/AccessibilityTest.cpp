@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QTest>
 #include <QWidget>
 #include <array>
 #include <ostream>
 
 #include "tests/support/Printers.h"
+#include "ui/Accessibility.h"
 #include "ui/Form.h"
 
 namespace {
@@ -133,6 +135,62 @@ TEST_F(Accessibility, DecorationIsNamelessAndButtonsReadTheirCaptions) {
   ASSERT_EQ(window->childCount(), 5);
   EXPECT_EQ(window->child(0)->object(), form.Label1.Widget());
   EXPECT_EQ(window->child(4)->object(), form.Shape1.Widget());
+}
+
+const ui::FormLayout kDialogLayout{.name = "ppdemo4",
+                                   .caption = "左クリックでスタート",
+                                   .clientWidth = 3000,
+                                   .clientHeight = 1500,
+                                   .accessibleName = "タイトル",
+                                   .accessibleDescription = "Enter でスタート",
+                                   .readAsDialog = true};
+
+TEST_F(Accessibility, AWindowMayHaveANameADescriptionAndADialogsRoleOfItsOwn) {
+  ui::Form dialog(kDialogLayout);
+  QAccessibleInterface* read = Read(dialog.Widget());
+  EXPECT_EQ(read->role(), QAccessible::Dialog);
+  EXPECT_EQ(read->text(QAccessible::Name), QString("タイトル"));
+  EXPECT_EQ(read->text(QAccessible::Description), QString("Enter でスタート"));
+  EXPECT_EQ(dialog.Widget()->windowTitle(), QString("左クリックでスタート")) << "the title stays";
+  dialog.SetAccessibleDescription("螺子野　沙希 ぽてぺん度 2");
+  EXPECT_EQ(read->text(QAccessible::Description), QString("螺子野　沙希 ぽてぺん度 2"));
+  // Without names of its own, a window reads its title and no description.
+  QAccessibleInterface* plain = Read(form.Widget());
+  EXPECT_EQ(plain->role(), QAccessible::Window);
+  EXPECT_EQ(plain->text(QAccessible::Description), QString());
+}
+
+TEST_F(Accessibility, AnAnnouncementShowsANotificationReadingTheText) {
+  form.Show();
+  form.Announce("［学校］\r\n螺子野　沙希：「勉強教えてね。」");
+  QAccessibleInterface* window = Read(form.Widget());
+  ASSERT_EQ(window->childCount(), 6) << "the notification follows the five controls";
+  QAccessibleInterface* note = window->child(5);
+  EXPECT_EQ(note->role(), QAccessible::Notification);
+  EXPECT_EQ(note->text(QAccessible::Name), QString("［学校］\n螺子野　沙希：「勉強教えてね。」"));
+  auto* widget = qobject_cast<QWidget*>(note->object());
+  ASSERT_NE(widget, nullptr);
+  EXPECT_TRUE(widget->isVisible());
+  EXPECT_EQ(widget->size(), QSize(0, 0)) << "it takes no room";
+  // A second announcement replaces the first in the same notification.
+  form.Announce("ぽてぺん！");
+  EXPECT_EQ(window->childCount(), 6);
+  EXPECT_EQ(window->child(5)->text(QAccessible::Name), QString("ぽてぺん！"));
+}
+
+TEST(NoticePacer, TellsAtOnceThenAtMostOncePerInterval) {
+  int told = 0;
+  ui::detail::NoticePacer pacer([&] { ++told; });
+  pacer.Changed();
+  EXPECT_EQ(told, 1) << "the first change after a quiet spell is told at once";
+  for (int day = 0; day < 30; ++day) {
+    pacer.Changed();
+  }
+  EXPECT_EQ(told, 1) << "changes within the interval wait";
+  QTest::qWait(ui::detail::NoticePacer::kIntervalMs + 200);
+  EXPECT_EQ(told, 2) << "told once when the interval is over";
+  QTest::qWait(ui::detail::NoticePacer::kIntervalMs + 200);
+  EXPECT_EQ(told, 2) << "nothing more without a change";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "game/endings/Ending.h"
 #include "game/endings/Form2.h"
+#include "game/endings/Form5.h"
 #include "game/endings/ending1.h"
 #include "game/school/Module1.h"
 #include "tests/support/Fakes.h"
@@ -80,6 +81,27 @@ TEST_F(Endings, ConfessionWindowLayoutAndNoCloseBox) {
   window.Widget()->close();
   ui::DoEvents();
   EXPECT_TRUE(forms::Form2.Visible()) << "a close request from the window manager is refused";
+}
+
+TEST_F(Endings, EnterOrSpaceGoesOnFromTheConfessionAsAClickDoes) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    PotepenDegree = {0, 11, 0, 0, 0};
+    CurrentEvent = 25;
+    endings::ShowConfession();
+    QWidget* confession = forms::Form2->Widget();
+    // Other keys, and ours held with a modifier, leave her be.
+    QTest::keyClick(confession, Qt::Key_A);
+    QTest::keyClick(confession, Qt::Key_Return, Qt::AltModifier);
+    QTest::keyClick(confession, Qt::Key_Space, Qt::ShiftModifier);
+    EXPECT_TRUE(forms::Form2.Visible()) << "key " << key;
+    EXPECT_FALSE(forms::Form5.IsLoaded()) << "key " << key;
+    QTest::keyClick(confession, key);
+    ui::DoEvents();
+    EXPECT_FALSE(forms::Form2.IsLoaded()) << "key " << key;
+    EXPECT_TRUE(forms::Form5.Visible()) << "key " << key << ": no staff roll";
+    forms::Form5.Unload();
+    ui::DoEvents();
+  }
 }
 
 TEST_F(Endings, GraduationQuestionRepeatsUntilYes) {

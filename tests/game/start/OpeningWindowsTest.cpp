@@ -258,6 +258,27 @@ TEST_F(OpeningWindows, TitleButtonsChooseAndTheProgramsOwnUnloadGoesOn) {
   start::TitleChoice = 0;
 }
 
+TEST_F(OpeningWindows, TitleKeysStartOrReplayAsTheButtonsDo) {
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int choice;
+  } cases[] = {
+      {Qt::Key_Return, Qt::NoModifier, 1}, {Qt::Key_Enter, Qt::KeypadModifier, 1},
+      {Qt::Key_Space, Qt::NoModifier, 1},  {Qt::Key_R, Qt::NoModifier, 2},
+      {Qt::Key_A, Qt::NoModifier, 0},      {Qt::Key_Escape, Qt::NoModifier, 0},
+      {Qt::Key_R, Qt::AltModifier, 0},     {Qt::Key_Return, Qt::ControlModifier, 0},
+  };
+  for (const auto& c : cases) {
+    start::TitleChoice = 0;
+    forms::ppdemo4.Show();
+    QTest::keyClick(forms::ppdemo4->Widget(), c.key, c.modifiers);
+    EXPECT_EQ(start::TitleChoice, c.choice) << "key " << c.key << " with " << c.modifiers;
+    forms::ppdemo4.Unload();
+  }
+  start::TitleChoice = 0;
+}
+
 TEST_F(OpeningWindows, ClosingTheTitleEndsTheProgram) {
   EXPECT_EXIT(
       {
@@ -274,7 +295,7 @@ TEST_F(OpeningWindows, ClosingTheTitleEndsTheProgram) {
         std::_Exit(forms::ppdemo4.Visible() && start::TitleChoice == 0 ? 5 : 6);
       },
       ::testing::ExitedWithCode(5), "")
-      << "keys do nothing on the title window";
+      << "other keys neither close the title window nor choose";
 }
 
 }  // namespace

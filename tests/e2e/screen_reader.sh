@@ -1,0 +1,275 @@
+#!/usr/bin/env bash
+# Plays a whole game and the album from the keyboard alone (keys through XTEST, no pointer),
+# with the desktop's screen reader, Orca, started as a desktop session starts it: a session bus
+# and an accessibility bus, the screen reader switched on in the desktop settings, nothing
+# forced in the game's environment. Orca's debug log records every line it speaks; the test
+# fails when a line a player needs is not spoken, or is spoken out of order, or when the reader
+# falls behind the game. The spoken lines are kept in spoken.txt, Orca's log in orca-debug.log.
+source "$(dirname "$0")/desktop.sh" "$@"
+source "$(dirname "$0")/ending_steps.sh"
+
+# The game starts the real album through a stand-in of the same name, which keeps the album's
+# log and exit status (the album is no child of this script).
+mv "$work/ppAlbum" "$work/ppAlbum.bin"
+cat >"$work/ppAlbum" <<END
+#!/bin/sh
+"\$(dirname "\$0")/ppAlbum.bin" >>"$out/album.log" 2>&1
+echo \$? >"$out/album.status"
+END
+chmod +x "$work/ppAlbum"
+
+# Keys are held for a moment, as a hand holds them. The toolkit hands each key press and release
+# to the screen reader and holds it until the reader's word; a release whose window has gone
+# meanwhile (Enter closes a message box on the press) is never freed, and the leak checker
+# would report the toolkit's loss, not the game's.
+tap() {
+  xdotool keydown "$1"
+  sleep 0.3
+  xdotool keyup "$1"
+}
+press() {
+  local try
+  for try in $(seq 30); do
+    xdotool windowactivate "$1" 2>/dev/null || true
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && break
+    sleep 0.1
+  done
+  tap "$2"
+}
+
+start_desktop
+
+# The desktop settings in a key file of the test's own; Orca's settings beside them.
+export XDG_CONFIG_HOME="$out/config" XDG_DATA_HOME="$out/data" GSETTINGS_BACKEND=keyfile
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+# The game must find the screen reader as any program does, through the desktop settings.
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
+
+read -r -d '' bus bus_pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1) || true
+[ -n "$bus_pid" ] || fail "the session bus did not start"
+pids+=("$bus_pid")
+export DBUS_SESSION_BUS_ADDRESS=$bus
+gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true ||
+  fail "cannot switch the screen reader on in the desktop settings"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$out/at-spi.log" 2>&1 &
+pids+=($!)
+
+orca --debug --debug-file="$out/orca-debug.log" >"$out/orca.log" 2>&1 &
+orca_pid=$!
+pids+=("$orca_pid")
+# Orca is ready once it is on the accessibility bus (its log is written in blocks, not line by
+# line, so it cannot tell).
+orca_on_bus() {
+  /usr/bin/python3 -c '
+import sys, pyatspi
+desktop = pyatspi.Registry.getDesktop(0)
+sys.exit(0 if any(app is not None and app.name == "orca" for app in desktop) else 1)' 2>/dev/null
+}
+deadline=$((SECONDS + 60))
+until orca_on_bus; do
+  kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended at start: $(tail -n 5 "$out/orca.log")"
+  ((SECONDS < deadline)) || fail "Orca did not come on the accessibility bus within 60 s"
+  sleep 0.2
+done
+
+start_game
+
+# A player hears each window out before answering it: the reader is given time to speak. Keys
+# reach the game only once the reader has seen them (it may claim them), so a player who runs
+# ahead of the reader runs ahead of the game too.
+listen() { sleep "${1:-1.5}"; }
+
+# The opening with its first verse; R at the title replays it with the next verse, then Enter
+# starts the game.
+title=$(wait_window "$title_window" 90)
+listen
+press "$title" r
+wait_gone "$title_window"
+title=$(wait_window "$title_window" 90)
+listen
+press "$title" Return
+wait_gone "$title_window"
+
+for box_title in "説明なのねん \\(1/3\\)" "説明なのねん \\(2/3\\)" "説明なのねん \\(3/3\\)" "Here we GO!"; do
+  box=$(wait_window "^$box_title\$" 20)
+  listen
+  press "$box" Return
+  wait_gone "^$box_title\$"
+done
+
+main=$(wait_window "^ぽてぺりあ　メイン画面\$")
+message=$(wait_window "^メッセージ\$")
+listen 3
+# Space presses 時間よ止まれ, which has the focus while the days run; the time is kept to see
+# how soon the reader tells the day's event.
+press "$main" space
+stopped_at=$(date +%H:%M:%S.%N)
+# The way on (次いってみよう) takes the focus when time stops.
+deadline=$((SECONDS + 10))
+until [ "$(xdotool getactivewindow 2>/dev/null)" = "$message" ]; do
+  ((SECONDS < deadline)) || fail "the message window did not take the focus when time stopped"
+  sleep 0.05
+done
+listen 2
+# The phone, from the main window's other button: Tab, then Space; Enter answers よし.
+press "$main" Tab
+tap space
+phone=$(wait_window "^女子雄と電話\$")
+listen 3
+press "$phone" Return
+wait_gone "^女子雄と電話\$"
+# Back to the message window, where Space lets time run on.
+press "$message" space
+
+# Space alone, again and again, plays the school years at the pace of a player who hears each
+# event out: it stops
+# time in the main window, and goes on from the message window, which has the focus while time
+# stands. Then the days run to their end with no key: a key still awaiting the reader's word
+# when its window goes away (the main window, on graduation day) is never freed by the
+# toolkit, and the leak checker would report it.
+stops=0
+while ((stops < 8)) && ! xdotool search --onlyvisible --name "^卒業式\$" >/dev/null 2>&1; do
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended in the school years"
+  tap space
+  listen 2.5
+  tap space
+  listen 0.1
+  stops=$((stops + 1))
+done
+note "stopped time $stops times in the school years"
+
+# Graduation day: Enter (No, asked again), then Y; Enter closes the scroll's box; Enter goes
+# on from the confession: to the staff roll when a heroine likes the player more than 10, else
+# (the gag character confesses) to the end of the game.
+box=$(wait_window "^卒業式\$" 120)
+listen
+press "$box" Return
+wait_gone_id "$box"
+box=$(wait_window "^卒業式\$" 5)
+listen
+press "$box" y
+wait_gone "^卒業式\$"
+confession=$(sit_through_scroll)
+listen
+press "$confession" Return
+real_ending=""
+deadline=$((SECONDS + 5))
+while ((SECONDS < deadline)) && kill -0 "$game_pid" 2>/dev/null; do
+  if xdotool search --onlyvisible --name "^Ending\$" >/dev/null 2>&1; then
+    real_ending=yes
+    break
+  fi
+  sleep 0.05
+done
+if [ -n "$real_ending" ]; then
+  note "a heroine confessed: the staff roll"
+  # After the roll, the game offers the album: Y starts it, and the game ends.
+  box=$(wait_window "^凝るねー\$" 40)
+  listen
+  press "$box" y
+  expect_exit 10 0
+else
+  note "the gag character confessed: the game ends, and the album is started from its folder"
+  expect_exit 10 0
+  (cd "$work" && exec ./ppAlbum) >/dev/null 2>&1 &
+fi
+album=$(wait_window "^Poteperia Album Mode\$" 20)
+pids+=("$(xdotool getwindowpid "$album")")
+sleep 1
+# The first heroine's button has the focus: Space plays her pictures; once the buttons are back,
+# Tab moves to the next one, and Alt+F4 closes the album.
+press "$album" space
+sleep 30
+press "$album" Tab
+sleep 1
+press "$album" alt+F4
+for _ in $(seq 100); do [ -s "$out/album.status" ] && break; sleep 0.1; done
+[ -s "$out/album.status" ] || fail "the album did not end on Alt+F4"
+status=$(cat "$out/album.status")
+[ "$status" = 0 ] || fail "the album ended with status $status$(status_meaning "$status")"
+
+# Orca's log is complete once Orca has ended.
+kill "$orca_pid"
+for _ in $(seq 100); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$orca_pid" 2>/dev/null && fail "Orca did not end within 10 s"
+
+# One spoken line per row: its time, a tab, and the text, the lines of a text of several lines
+# joined by " / " (less the indent of the log), without the voice that Orca notes after it.
+awk '
+  /^[0-9][0-9]:[0-9][0-9]:[0-9][0-9]\.[0-9]+ - / {
+    if (said != "") print said
+    said = ""
+    if (index($0, " - SPEECH OUTPUT: ") > 0) {
+      said = $1 "\t" substr($0, index($0, "SPEECH OUTPUT: ") + 15)
+    }
+    next
+  }
+  said != "" { line = $0; sub(/^[ \t]+/, "", line); said = said " / " line }
+  END { if (said != "") print said }' "$out/orca-debug.log" |
+  sed -E "s/^([^\t]*)\t'(.*)'[[:space:]]*\{[^}]*\}\$/\1\t\2/" >"$out/spoken.txt"
+[ -s "$out/spoken.txt" ] || fail "Orca's log holds no spoken line"
+
+# Checks that Orca said a line matching the regular expression $2 after the line it said last
+# of those checked ($1 names it in the failure).
+heard=0
+expect_said() {
+  local found
+  found=$(tail -n +$((heard + 1)) "$out/spoken.txt" | cut -f2 | grep -n -m 1 -E -- "$2" |
+    cut -d: -f1 || true)
+  [ -n "$found" ] || fail "Orca did not say $1 (/$2/) after line $heard of spoken.txt:" \
+    "$(tail -n +$((heard + 1)) "$out/spoken.txt" | cut -f2 | head -n 8 | tr '\n' '|')"
+  heard=$((heard + found))
+  note "Orca said ($heard) $(sed -n "${heard}p" "$out/spoken.txt" | cut -f2)"
+}
+
+expect_said "that it is on" "^Screen reader on\.$"
+# The song, line by line, with the first verse, then the second after R.
+for verse in 1 2; do
+  expect_said "the lead-in" "^notification さぁ！「あのフシ」でいっしょに歌おう！\.?$"
+  expect_said "the song lines' strip by its name" "^歌詞 frame\.$"
+  expect_said "the intro" "^notification ♪ちゃららら～　ちゃっちゃっちゃ～ん\.?$"
+  if ((verse == 1)); then
+    expect_said "verse 1, line 1" "^notification ♪遅刻遅刻と　パンくわえ～\.?$"
+    expect_said "the opening's first scene" "^オープニング 1 frame\.$"
+    expect_said "verse 1, line 2" "^notification ♪くるりと回って　ぽてぺんぺん\.?$"
+  else
+    expect_said "verse 2, line 1" "^notification ♪犬に追われて　すってんころりん\.?$"
+    expect_said "verse 2, line 2" "^notification ♪振り向きゃあの子が　笑ってる\.?$"
+  fi
+  expect_said "the refrain" "^notification ♪ぽぉ～てぇ～ぺぇ～りぃ～あぁ～～\.?$"
+  expect_said "the title window and its keys" \
+    "^左クリックでスタート、右クリックで… dialog Enter か Space でスタート、R で次の歌詞のオープニング\.$"
+done
+expect_said "the first briefing box" "^alert 説明なのねん \\(1/3\\)"
+expect_said "the last briefing box" "^alert Here we GO!"
+expect_said "the main window" "^ぽてぺりあ　メイン画面 frame\.$"
+expect_said "the day's event when time stopped" \
+  "^notification ［[^］]+］ / [^：]+：「.*」 / .+"
+event_line=$heard
+expect_said "the way on and what it does" "^次いってみよう push button\.$"
+expect_said "what the way on does" "^時間がまた流れます\.$"
+expect_said "the phone's names and levels" \
+  "^女子雄と電話 dialog 螺子野　沙希 ぽてぺん度 [0-9]+、湯出田　タ子 ぽてぺん度 [0-9]+、板角　ゆかり ぽてぺん度 [0-9]+\.$"
+expect_said "the graduation question" "^alert 卒業式"
+expect_said "the confession's words and the way on" \
+  "^notification 「[^」]+」 / ぽてぺん！ / Enter か Space で次へ\.?$"
+if [ -n "$real_ending" ]; then
+  expect_said "the staff roll's names" \
+    "^notification ぽてぺりあ / .*螺子野沙希 / .*伝説の木下Ⅱ / .*Ｐｅｌｋａｎｏ"
+  expect_said "the album question" "^alert 凝るねー"
+fi
+expect_said "the album window" "^Poteperia Album Mode frame\.$"
+expect_said "the album's first button" "^螺子野　沙希 push button\.$"
+expect_said "a heroine's button, after Tab" \
+  "^(螺子野　沙希|湯出田　タ子|板角　ゆかり|謎野　恩菜) push button\.$"
+
+# The reader keeps up with the days: the event, told as time stops, comes within two seconds of
+# the key (a reader flooded by the date's changes fell behind by more than three).
+event_time=$(sed -n "${event_line}p" "$out/spoken.txt" | cut -f1)
+lag=$(awk -v a="$stopped_at" -v b="$event_time" 'function s(t, p) { split(t, p, ":"); return p[1] * 3600 + p[2] * 60 + p[3] }
+  BEGIN { printf "%.2f", s(b) - s(a) }')
+note "the event was spoken $lag s after the key"
+(($(echo "$lag < 2" | bc -l))) || fail "the event was spoken $lag s after the key: the reader falls behind"
+
+expect_no_sanitizer_report
+note "Orca said every line a player needs, in order, through a game and the album played from the keyboard"
