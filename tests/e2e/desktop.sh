@@ -175,15 +175,20 @@ expect_centred() {
     fail "window $1 top $top, centred would be $want_top"
 }
 
-# Presses a key in window $1.
-press() {
-  # Activation goes through the window manager; a busy one may need asking again.
+# Makes window $1 the active one. Activation goes through the window manager; a busy one may
+# need asking again.
+activate() {
   local try
   for try in $(seq 30); do
     xdotool windowactivate "$1" 2>/dev/null || true
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && break
     sleep 0.1
   done
+}
+
+# Presses a key in window $1.
+press() {
+  activate "$1"
   xdotool key "$2"
 }
 

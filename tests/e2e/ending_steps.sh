@@ -10,6 +10,39 @@ album_stand_in() {
   chmod +x "$work/ppAlbum"
 }
 
+# Puts a stand-in in front of the real album, which becomes ppAlbum.bin: the game starts it as it
+# starts the album, and it runs the album and writes the album's exit status into the file $1
+# (the album is no child of the test), and the album's output into the file $2 if given.
+album_recording_stand_in() {
+  album_status=$1
+  local output=${2:-}
+  mv "$work/ppAlbum" "$work/ppAlbum.bin"
+  {
+    echo '#!/bin/sh'
+    if [ -n "$output" ]; then
+      echo "\"\$(dirname \"\$0\")/ppAlbum.bin\" >>\"$output\" 2>&1"
+    else
+      echo '"$(dirname "$0")/ppAlbum.bin"'
+    fi
+    echo "echo \$? >\"$album_status\""
+  } >"$work/ppAlbum"
+  chmod 755 "$work/ppAlbum"
+}
+
+# Waits up to $1 seconds for the album behind album_recording_stand_in to end after $2 (what
+# closed it), and checks it ended with status 0.
+expect_album_ended() {
+  local _ status asked=${EPOCHREALTIME/./}
+  for _ in $(seq $(($1 * 10))); do
+    [ -s "$album_status" ] && break
+    sleep 0.1
+  done
+  [ -s "$album_status" ] || fail "the album did not end within $1 s of $2"
+  note "the album ended $(((${EPOCHREALTIME/./} - asked) / 1000)) ms after $2"
+  status=$(cat "$album_status")
+  [ "$status" = 0 ] || fail "the album ended with status $status$(status_meaning "$status")"
+}
+
 # Fails, saying $1, when the stand-in was started. Called once the game has ended: a stand-in
 # started before that has run its first command within the 2 s given here.
 expect_album_not_started() {

@@ -6,15 +6,8 @@
 source "$(dirname "$0")/desktop.sh" "$@"
 source "$(dirname "$0")/ending_steps.sh"
 
-# The game starts the real album through a stand-in of the same name, which keeps the album's
-# log and exit status (the album is no child of this script).
-mv "$work/ppAlbum" "$work/ppAlbum.bin"
-cat >"$work/ppAlbum" <<END
-#!/bin/sh
-"\$(dirname "\$0")/ppAlbum.bin" >>"$out/album.log" 2>&1
-echo \$? >"$out/album.status"
-END
-chmod +x "$work/ppAlbum"
+# The game starts the real album through a stand-in that keeps its output and exit status.
+album_recording_stand_in "$out/album.status" "$out/album.log"
 
 start_desktop
 start_game
@@ -62,9 +55,6 @@ pids+=("$album_pid")
 expect_centred "$album"
 shot album-started
 press "$album" alt+F4
-for _ in $(seq 50); do [ -s "$out/album.status" ] && break; sleep 0.1; done
-[ -s "$out/album.status" ] || fail "the album did not end when closed"
-status=$(cat "$out/album.status")
-[ "$status" = 0 ] || fail "the album ended with status $status$(status_meaning "$status")"
+expect_album_ended 20 "Alt+F4"
 expect_no_sanitizer_report
 note "confession, staff roll and album hand-off done; the game ended with status 0"

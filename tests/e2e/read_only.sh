@@ -23,13 +23,7 @@ mkdir -p "$records"
 if [ "$(id -u)" = 0 ]; then
   chown nobody:nogroup "$records"
 fi
-mv "$work/ppAlbum" "$work/ppAlbum.bin"
-cat >"$work/ppAlbum" <<END
-#!/bin/sh
-"\$(dirname "\$0")/ppAlbum.bin"
-echo \$? >"$records/album.status"
-END
-chmod 755 "$work/ppAlbum"
+album_recording_stand_in "$records/album.status"
 chmod -R a-w "$work"
 chmod 555 "$home"
 
@@ -101,12 +95,7 @@ for frame in "160x120+8+136" "160x120+176+136"; do
     fail "the frame at $frame is not empty ($changed pixels changed)"
 done
 press "$album" alt+F4
-closed=${EPOCHREALTIME/./}
-for _ in $(seq 200); do [ -s "$records/album.status" ] && break; sleep 0.1; done
-[ -s "$records/album.status" ] || fail "the album did not end within 20 s of being closed"
-note "the album ended $(((${EPOCHREALTIME/./} - closed) / 1000)) ms after being closed"
-status=$(cat "$records/album.status")
-[ "$status" = 0 ] || fail "the album ended with status $status$(status_meaning "$status")"
+expect_album_ended 20 "Alt+F4"
 
 expect_no_sanitizer_report
 snapshot "$work" >"$out/folder-after"

@@ -8,15 +8,8 @@
 source "$(dirname "$0")/desktop.sh" "$@"
 source "$(dirname "$0")/ending_steps.sh"
 
-# The game starts the real album through a stand-in of the same name, which keeps the album's
-# log and exit status (the album is no child of this script).
-mv "$work/ppAlbum" "$work/ppAlbum.bin"
-cat >"$work/ppAlbum" <<END
-#!/bin/sh
-"\$(dirname "\$0")/ppAlbum.bin" >>"$out/album.log" 2>&1
-echo \$? >"$out/album.status"
-END
-chmod +x "$work/ppAlbum"
+# The game starts the real album through a stand-in that keeps its output and exit status.
+album_recording_stand_in "$out/album.status" "$out/album.log"
 
 # Keys are held for a moment, as a hand holds them. The toolkit hands each key press and release
 # to the screen reader and holds it until the reader's word; a release whose window has gone
@@ -28,12 +21,7 @@ tap() {
   xdotool keyup "$1"
 }
 press() {
-  local try
-  for try in $(seq 30); do
-    xdotool windowactivate "$1" 2>/dev/null || true
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && break
-    sleep 0.1
-  done
+  activate "$1"
   tap "$2"
 }
 
@@ -183,10 +171,7 @@ sleep 30
 press "$album" Tab
 sleep 1
 press "$album" alt+F4
-for _ in $(seq 100); do [ -s "$out/album.status" ] && break; sleep 0.1; done
-[ -s "$out/album.status" ] || fail "the album did not end on Alt+F4"
-status=$(cat "$out/album.status")
-[ "$status" = 0 ] || fail "the album ended with status $status$(status_meaning "$status")"
+expect_album_ended 20 "Alt+F4"
 
 # Orca's log is complete once Orca has ended.
 kill "$orca_pid"
