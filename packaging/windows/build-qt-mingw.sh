@@ -81,7 +81,8 @@ say "source: $source_dir"
 
 # The features the two programs and their tests do not use are left out; they would only
 # lengthen the build. Two settings are needed for Debian's repacked source: it drops wintab.h
-# (tablet events) and the zstd sources.
+# (tablet events) and the zstd sources. Without Direct2D the toolkit builds no DirectWrite font
+# database, which the Windows platform plugin would still name unless DirectWrite 3 is off too.
 build_dir="$cache/build-qt-$qt_version-mingw"
 mkdir -p "$build_dir"
 say "configuring into $build_dir"
@@ -96,7 +97,7 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   -DQT_GENERATE_SBOM=OFF \
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_opengl=OFF -DINPUT_opengl=no \
-  -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF -DFEATURE_openssl=OFF \
+  -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF -DFEATURE_openssl=OFF \
   -DFEATURE_tabletevent=OFF -DFEATURE_zstd=OFF \
   -DFEATURE_testlib=ON -DFEATURE_widgets=ON -DFEATURE_accessibility=ON \
   >"$build_dir/configure.log" 2>&1 || {

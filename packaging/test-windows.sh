@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Proves the Windows build from this clone on Debian 12: sets up the cross build (Qt for
+# MinGW is built once into the cache folder), builds, runs the unit and window tests under
+# Wine, makes the zip and the installer, and installs, starts and uninstalls the game in a
+# fresh Wine prefix in a virtual screen. Prints each step's time and verdict; exits non-zero
+# on any failure. Needs root for the packages (as scripts/setup). Too long for CI.
+#
+# In progress: this covers the set-up, the build, the unit and window tests and the zip so far,
+# and has not yet been run to its end; the installer and the whole-program plays under Wine
+# are still to come.
+#
+# Usage: packaging/test-windows.sh
+set -uo pipefail
+cd "$(dirname "$0")/.."
+project=$(pwd)
+out="$project/build/windows-proof"
+rm -rf "$out"
+mkdir -p "$out"
+start=$(date +%s)
+failed=0
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
+}
+trap cleanup EXIT
+
+# Runs one step, its output into the proof folder; prints its time and verdict.
+step() {
+  local name=$1
+  shift
+  local begun=$(date +%s)
+  printf '[%5d s] %s ...\n' "$((begun - start))" "$name"
+  if "$@" >"$out/$name.log" 2>&1; then
+    printf '[%5d s] %s: passed in %d s\n' "$(($(date +%s) - start))" "$name" "$(($(date +%s) - begun))"
+  else
+    printf '[%5d s] %s: FAILED in %d s (log: %s)\n' "$(($(date +%s) - start))" "$name" \
+      "$(($(date +%s) - begun))" "$out/$name.log"
+    tail -n 20 "$out/$name.log" | sed 's/^/    /'
+    failed=1
+  fi
+}
+
+setup() {
+  bash scripts/setup windows-mingw
+}
+
+build() {
+  export POTEPERIA_QT_MINGW=$(bash packaging/windows/build-qt-mingw.sh)
+  cmake --build --preset windows-mingw
+}
+
+unit_tests() {
+  export POTEPERIA_QT_MINGW=$(bash packaging/windows/build-qt-mingw.sh)
+  QT_QPA_PLATFORM=offscreen ctest --preset windows-mingw -j2
+}
+
+packages() {
+  export POTEPERIA_QT_MINGW=$(bash packaging/windows/build-qt-mingw.sh)
+  (cd build/windows-mingw && cpack -G "ZIP;NSIS64") || return 1
+  local zip
+  zip=$(ls build/windows-mingw/poteperia-*-windows.zip) || return 1
+  ls -la build/windows-mingw/poteperia-*-windows.*
+  # The folder a player unpacks: the programs, the libraries they import, the plugins, the
+  # fonts and the files the game reads.
+  rm -rf "$out/unzipped"
+  mkdir -p "$out/unzipped"
+  (cd "$out/unzipped" && python3 -m zipfile -e "$project/$zip" .) || return 1
+  local folder
+  folder=$(find "$out/unzipped" -mindepth 1 -maxdepth 1 -type d)
+  local wanted=(poteperia.exe ppAlbum.exe poteperia_sound.dll Qt6Core.dll Qt6Gui.dll
+    Qt6Widgets.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll
+    styles/qwindowsvistastyle.dll translations/qtbase_ja.qm qt.conf fonts/ipagp.ttf
+    fonts/IPA_Font_License.txt readme.txt EVE00.BMP EVE25.BMP end4.bmp PLDEMO.WAV Dummy.wav)
+  local missing=0
+  for f in "${wanted[@]}"; do
+    [ -s "$folder/$f" ] || { echo "missing from the zip: $f"; missing=1; }
+  done
+  return $missing
+}
+
+step setup setup
+step build build
+step unit_tests unit_tests
+step packages packages
+
+printf '[%5d s] ' "$(($(date +%s) - start))"
+if [ "$failed" -ne 0 ]; then
+  echo "FAIL: the Windows proof failed (logs in $out)"
+  exit 1
+fi
+echo "PASS: the Windows proof passed"
