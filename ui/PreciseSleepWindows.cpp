@@ -1,6 +1,7 @@
 // Sleeping on Windows.
-#include <timeapi.h>
 #include <windows.h>
+// After windows.h, which it builds on.
+#include <timeapi.h>
 
 #include "ui/PreciseSleep.h"
 

@@ -1,7 +1,8 @@
 // The real sound player on Windows: the system's own player of WAV files, in a module of its
 // own as on Linux, loaded on the first sound (see Sound.cpp).
-#include <mmsystem.h>
 #include <windows.h>
+// After windows.h, which it builds on.
+#include <mmsystem.h>
 
 #include <string>
 
