@@ -2,6 +2,23 @@
 # the Qt plugins import, found in the given folders (Qt's and MinGW's) and followed to the
 # end. An import found nowhere there must be one of Windows' own libraries, which Wine keeps a
 # copy of: anything else stops the install, naming it.
+# Windows names libraries without regard to case, and the lookup below asks for each import in
+# lower case; on this case-sensitive file system Qt6Core.dll is then not found. The folders'
+# libraries are offered under lower-case links, and installed from the files they name.
+set(_links "${CMAKE_CURRENT_BINARY_DIR}/deploy-lowercase")
+file(REMOVE_RECURSE "${_links}")
+file(MAKE_DIRECTORY "${_links}")
+foreach(_directory IN LISTS POTEPERIA_DEPLOY_DIRECTORIES)
+  file(GLOB _dlls LIST_DIRECTORIES false "${_directory}/*.dll" "${_directory}/*.DLL")
+  foreach(_dll IN LISTS _dlls)
+    get_filename_component(_name "${_dll}" NAME)
+    string(TOLOWER "${_name}" _name)
+    if(NOT EXISTS "${_links}/${_name}")
+      file(CREATE_LINK "${_dll}" "${_links}/${_name}" SYMBOLIC)
+    endif()
+  endforeach()
+endforeach()
+
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM "windows+pe")
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL "objdump")
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND "${POTEPERIA_DEPLOY_OBJDUMP}")
@@ -9,7 +26,7 @@ file(GET_RUNTIME_DEPENDENCIES
   EXECUTABLES ${POTEPERIA_DEPLOY_PROGRAMS}
   LIBRARIES ${POTEPERIA_DEPLOY_LIBRARIES}
   MODULES ${POTEPERIA_DEPLOY_MODULES}
-  DIRECTORIES ${POTEPERIA_DEPLOY_DIRECTORIES}
+  DIRECTORIES "${_links}"
   PRE_EXCLUDE_REGEXES "^api-ms-" "^ext-ms-"
   RESOLVED_DEPENDENCIES_VAR _found
   UNRESOLVED_DEPENDENCIES_VAR _system)
@@ -25,8 +42,25 @@ endforeach()
 if(_unknown)
   message(FATAL_ERROR "Libraries imported but found neither with Qt, MinGW nor Windows: ${_unknown}")
 endif()
+# Qt's and MinGW's libraries come with their debugging symbols, which players do not need: the
+# runtime alone is 23 MB with them, 2 MB without.
+set(_copies)
 foreach(_library IN LISTS _found)
-  file(INSTALL "${_library}" DESTINATION "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+  # The file under its own name, not the link.
+  file(READ_SYMLINK "${_library}" _file)
+  file(INSTALL "${_file}" DESTINATION "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+  get_filename_component(_name "${_file}" NAME)
+  list(APPEND _copies "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${_name}")
+endforeach()
+foreach(_module IN LISTS POTEPERIA_DEPLOY_INSTALLED_MODULES)
+  list(APPEND _copies "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${_module}")
+endforeach()
+foreach(_copy IN LISTS _copies)
+  execute_process(COMMAND "${POTEPERIA_DEPLOY_STRIP}" --strip-unneeded "${_copy}"
+                  RESULT_VARIABLE _stripped)
+  if(NOT _stripped EQUAL 0)
+    message(FATAL_ERROR "Cannot strip ${_copy}")
+  endif()
 endforeach()
 list(LENGTH _found _count)
 message(STATUS "Libraries deployed: ${_count}")

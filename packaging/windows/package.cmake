@@ -32,12 +32,7 @@ add_dependencies(ppAlbum windows_icons)
 
 # The IPA fonts were made with the widths of the fonts the layouts name; their licence lets
 # them travel with the game.
-install(FILES
-  /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf
-  /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf
-  /usr/share/fonts/opentype/ipafont-mincho/ipam.ttf
-  /usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf
-  DESTINATION fonts)
+install(FILES ${POTEPERIA_SHIPPED_FONTS} DESTINATION fonts)
 install(FILES /usr/share/doc/fonts-ipafont-gothic/copyright
         DESTINATION fonts RENAME IPA_Font_License.txt)
 
@@ -64,14 +59,18 @@ install(CODE "
   set(POTEPERIA_DEPLOY_PROGRAMS \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/poteperia.exe;\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/ppAlbum.exe\")
   set(POTEPERIA_DEPLOY_LIBRARIES \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/poteperia_sound.dll\")
   set(POTEPERIA_DEPLOY_MODULES \"${_plugins}\")
+  set(POTEPERIA_DEPLOY_INSTALLED_MODULES \"platforms/qwindows.dll;styles/qwindowsvistastyle.dll\")
   set(POTEPERIA_DEPLOY_DIRECTORIES \"${_qt_bin};${_mingw_runtime};/usr/${MINGW_TRIPLE}/lib\")
   set(POTEPERIA_DEPLOY_OBJDUMP \"${CMAKE_OBJDUMP}\")
+  set(POTEPERIA_DEPLOY_STRIP \"${CMAKE_STRIP}\")
 ")
 install(SCRIPT "${CMAKE_CURRENT_LIST_DIR}/deploy.cmake")
 
 set(CPACK_GENERATOR "ZIP;NSIS64")
 set(CPACK_PACKAGE_FILE_NAME "poteperia-${PROJECT_VERSION}-windows")
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+# The zip unpacks into a folder of its own; the installer puts the files into the folder the
+# player picks (its generator refuses the setting).
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/cpack-options.cmake")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "poteperia")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "poteperia")
 set(CPACK_NSIS_PACKAGE_NAME "ぽてぺりあ")
@@ -86,5 +85,6 @@ set(CPACK_NSIS_MUI_UNIICON "${CMAKE_CURRENT_BINARY_DIR}/poteperia.ico")
 set(CPACK_NSIS_URL_INFO_ABOUT "${POTEPERIA_HOMEPAGE}")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# Windows reads the installer's texts in the system's code page unless they are Unicode.
-set(CPACK_NSIS_DEFINES "Unicode true")
+# A 64-bit installer, as the game it carries (it then runs where the game can, and writes to
+# the 64-bit folders and registry); Unicode, or Windows reads its texts in the system's code page.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
