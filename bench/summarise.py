@@ -4,7 +4,8 @@ number of failed probes. A failed probe is a value recorded as "fail", "nan" or 
 round in which the figure was not recorded at all; a figure with a failed probe is not met. The
 warm-up starts are recorded in round 0; each that failed counts too.
 Ends with status 1 if any probe of the table failed.
-Usage: summarise.py RESULTS ROUNDS   (RESULTS: lines "ROUND NAME VALUE")"""
+Usage: summarise.py RESULTS ROUNDS [wine]   (RESULTS: lines "ROUND NAME VALUE"; "wine": the
+table of bench/run_wine.sh, the Windows build under Wine)"""
 import math
 import statistics
 import sys
@@ -101,47 +102,61 @@ def nominal_row(label, name, nominal_ms):
         verdict(met, n), name)
 
 
-ratio_row("Start-up to the logo", "startup_logo_ms", "startup_bare_logo_ms", 1.1, "ms")
-ratio_row("  (vs the same, Qt Multimedia linked)", "startup_logo_ms",
-          "startup_bare_logo_sound_ms", 1.1, "ms", information=True)
-ratio_row("Start-up of ppAlbum", "startup_album_ms", "startup_bare_buttons_ms", 1.1, "ms")
-ratio_row("Peak memory, whole game", "peak_rss_game_mb", "peak_rss_bare_text_mb", 1.3, "MB")
-same = sum(1 for r in per_round("floor_fonts_as_game") if r in rounds)
-n = failures("floor_fonts_as_game")
-add("  the floor maps the game's font files", f"{same} of {len(rounds)} rounds", "", "",
-    "every round", n, verdict(same == len(rounds), n), "floor_fonts_as_game")
-ratio_row("Peak memory, album after four heroines", "peak_rss_album_mb",
-          "peak_rss_bare_buttons_mb", 1.3, "MB")
-cpu_row("CPU 10 s: title", "cpu_title_pct")
-cpu_row("CPU 10 s: stopped calendar", "cpu_calendar_pct")
-cpu_row("CPU 10 s: confession", "cpu_confession_pct")
-cpu_row("CPU 10 s: album idle", "cpu_album_pct")
-ratio_row("School years vs the bare Qt day", "school_day_ms", "bare_day_ms", 1.0, "ms")
-ratio_row("School years vs a plain sleep loop", "school_day_ms", "school_sleep_loop_day_ms", 1.04,
-          "ms")
-limit_row("  overhead per day, median", "school_overhead_median_ms", 0.3, "ms")
-limit_row("  overhead per day, 99th percentile", "school_overhead_p99_ms", 2, "ms")
-ratio_row("  overhead per day, median, vs bare", "school_overhead_median_ms",
-          "bare_overhead_median_ms", 1.0, "ms", information=True)
-limit_row("  the 10 ms sleep's lateness, median", "school_sleep_late_median_ms", 0.3, "ms")
-ratio_row("  the same vs the bare day's sleep", "school_sleep_late_median_ms",
-          "bare_sleep_late_median_ms", 1.0, "ms", information=True)
-limit_row("School years in the whole game ÷ 10 ms", "game_school_years_vs_limit", 1.04, "x")
-ratio_row("  vs a plain sleep loop", "game_school_day_ms", "game_sleep_loop_day_ms", 1.04, "ms")
-limit_row("  overhead per day, median", "game_day_overhead_median_ms", 0.3, "ms")
-limit_row("  overhead per day, 99th percentile", "game_day_overhead_p99_ms", 2, "ms")
-limit_row("  lateness of a relative nanosleep", "sleep_late_relative_ms", 0.3, "ms")
-limit_row("  ... of an absolute clock_nanosleep", "sleep_late_absolute_ms", 0.3, "ms")
-limit_row("  ... the same with 1 us timer slack", "sleep_late_absolute_slack1us_ms", 0.3, "ms")
-ratio_row("Loading the 26 event pictures", "pictures_load_ms", "pictures_read_ms", 3, "ms")
-a = per_round("flight_paints_per_pass_min")
-n = failures("flight_paints_per_pass_min")
-add("Album flight: paints per pass (worst)", spread(a.values()), "1 per pass", "", "≥ 1", n,
-    verdict(bool(a) and min(a.values()) >= 1, n), "flight_paints_per_pass_min")
-nominal_row("Timer: logo hidden after load", "logo_shown_ms", 4800)
-nominal_row("Timer: opening scene 1", "scene1_shown_ms", 6400)
-nominal_row("Timer: opening scene 2", "scene2_shown_ms", 3000)
-nominal_row("Timer: staff roll tick 200", "staff_roll_tick200_ms", 20000)
+if len(sys.argv) > 3 and sys.argv[3] == "wine":
+    ratio_row("Start-up to the logo", "startup_logo_ms", "startup_bare_logo_ms", 1.1, "ms")
+    ratio_row("Start-up of ppAlbum", "startup_album_ms", "startup_bare_buttons_ms", 1.1, "ms")
+    cpu_row("CPU 10 s: title (with Wine's server)", "cpu_title_pct")
+    ratio_row("School years vs the bare Qt day", "school_day_ms", "bare_day_ms", 1.0, "ms")
+    ratio_row("School years vs a plain sleep loop", "school_day_ms", "school_sleep_loop_day_ms",
+              1.04, "ms")
+    limit_row("  overhead per day, median", "school_overhead_median_ms", 0.3, "ms")
+    limit_row("  the 10 ms sleep's lateness, median", "school_sleep_late_median_ms", 0.3, "ms")
+    a = per_round("flight_paints_per_pass_min")
+    n = failures("flight_paints_per_pass_min")
+    add("Album flight: paints per pass (worst)", spread(a.values()), "1 per pass", "", "≥ 1", n,
+        verdict(bool(a) and min(a.values()) >= 1, n), "flight_paints_per_pass_min")
+else:
+    ratio_row("Start-up to the logo", "startup_logo_ms", "startup_bare_logo_ms", 1.1, "ms")
+    ratio_row("  (vs the same, Qt Multimedia linked)", "startup_logo_ms",
+              "startup_bare_logo_sound_ms", 1.1, "ms", information=True)
+    ratio_row("Start-up of ppAlbum", "startup_album_ms", "startup_bare_buttons_ms", 1.1, "ms")
+    ratio_row("Peak memory, whole game", "peak_rss_game_mb", "peak_rss_bare_text_mb", 1.3, "MB")
+    same = sum(1 for r in per_round("floor_fonts_as_game") if r in rounds)
+    n = failures("floor_fonts_as_game")
+    add("  the floor maps the game's font files", f"{same} of {len(rounds)} rounds", "", "",
+        "every round", n, verdict(same == len(rounds), n), "floor_fonts_as_game")
+    ratio_row("Peak memory, album after four heroines", "peak_rss_album_mb",
+              "peak_rss_bare_buttons_mb", 1.3, "MB")
+    cpu_row("CPU 10 s: title", "cpu_title_pct")
+    cpu_row("CPU 10 s: stopped calendar", "cpu_calendar_pct")
+    cpu_row("CPU 10 s: confession", "cpu_confession_pct")
+    cpu_row("CPU 10 s: album idle", "cpu_album_pct")
+    ratio_row("School years vs the bare Qt day", "school_day_ms", "bare_day_ms", 1.0, "ms")
+    ratio_row("School years vs a plain sleep loop", "school_day_ms", "school_sleep_loop_day_ms", 1.04,
+              "ms")
+    limit_row("  overhead per day, median", "school_overhead_median_ms", 0.3, "ms")
+    limit_row("  overhead per day, 99th percentile", "school_overhead_p99_ms", 2, "ms")
+    ratio_row("  overhead per day, median, vs bare", "school_overhead_median_ms",
+              "bare_overhead_median_ms", 1.0, "ms", information=True)
+    limit_row("  the 10 ms sleep's lateness, median", "school_sleep_late_median_ms", 0.3, "ms")
+    ratio_row("  the same vs the bare day's sleep", "school_sleep_late_median_ms",
+              "bare_sleep_late_median_ms", 1.0, "ms", information=True)
+    limit_row("School years in the whole game ÷ 10 ms", "game_school_years_vs_limit", 1.04, "x")
+    ratio_row("  vs a plain sleep loop", "game_school_day_ms", "game_sleep_loop_day_ms", 1.04, "ms")
+    limit_row("  overhead per day, median", "game_day_overhead_median_ms", 0.3, "ms")
+    limit_row("  overhead per day, 99th percentile", "game_day_overhead_p99_ms", 2, "ms")
+    limit_row("  lateness of a relative nanosleep", "sleep_late_relative_ms", 0.3, "ms")
+    limit_row("  ... of an absolute clock_nanosleep", "sleep_late_absolute_ms", 0.3, "ms")
+    limit_row("  ... the same with 1 us timer slack", "sleep_late_absolute_slack1us_ms", 0.3, "ms")
+    ratio_row("Loading the 26 event pictures", "pictures_load_ms", "pictures_read_ms", 3, "ms")
+    a = per_round("flight_paints_per_pass_min")
+    n = failures("flight_paints_per_pass_min")
+    add("Album flight: paints per pass (worst)", spread(a.values()), "1 per pass", "", "≥ 1", n,
+        verdict(bool(a) and min(a.values()) >= 1, n), "flight_paints_per_pass_min")
+    nominal_row("Timer: logo hidden after load", "logo_shown_ms", 4800)
+    nominal_row("Timer: opening scene 1", "scene1_shown_ms", 6400)
+    nominal_row("Timer: opening scene 2", "scene2_shown_ms", 3000)
+    nominal_row("Timer: staff roll tick 200", "staff_roll_tick200_ms", 20000)
 
 # The warm-up starts before the rounds (round 0): not timed, but each must reach its window.
 warm_failures = failed["warmup_start"]

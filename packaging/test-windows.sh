@@ -5,10 +5,6 @@
 # fresh Wine prefix in a virtual screen. Prints each step's time and verdict; exits non-zero
 # on any failure. Needs root for the packages (as scripts/setup). Too long for CI.
 #
-# In progress: this covers the set-up, the build, the unit and window tests and the zip so far,
-# and has not yet been run to its end; the installer and the whole-program plays under Wine
-# are still to come.
-#
 # Usage: packaging/test-windows.sh
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -57,7 +53,7 @@ unit_tests() {
 
 packages() {
   export POTEPERIA_QT_MINGW=$(bash packaging/windows/build-qt-mingw.sh)
-  (cd build/windows-mingw && cpack -G "ZIP;NSIS64") || return 1
+  cpack --preset windows || return 1
   local zip
   zip=$(ls build/windows-mingw/poteperia-*-windows.zip) || return 1
   ls -la build/windows-mingw/poteperia-*-windows.*
@@ -79,10 +75,16 @@ packages() {
   return $missing
 }
 
+installer() {
+  bash packaging/windows/test-installer.sh build/windows-mingw/poteperia-*-windows.exe \
+    build/windows-mingw/poteperia-*-windows.zip "$out/installer"
+}
+
 step setup setup
 step build build
 step unit_tests unit_tests
 step packages packages
+step installer installer
 
 printf '[%5d s] ' "$(($(date +%s) - start))"
 if [ "$failed" -ne 0 ]; then

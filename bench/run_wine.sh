@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# The Windows build's figures under Wine, each beside a bare Qt program built the same way and
+# run under the same Wine in the same round: start-up to the logo and of the album, CPU while
+# the title waits, the school years against the bare Qt day, and the album's paints per flight
+# pass. The programs run from the game folder as the zip lays it out (the bare ones copied in
+# beside them, so that both load the same libraries), in a virtual screen with a window manager
+# and a Wine prefix of the run's own. Failed probes are counted as in run_all.sh.
+# Usage: bash bench/run_wine.sh [ROUNDS]   (default 3; needs `bash scripts/setup windows-mingw`)
+set -euo pipefail
+source "$(dirname "$0")/virtual_screen.sh"
+root=$(cd "$(dirname "$0")/.." && pwd)
+rounds=${1:-3}
+cd "$root"
+
+# The Windows programs, laid out by the install rules; the probe for this machine.
+cmake --preset windows-mingw >/dev/null
+cmake --build --preset windows-mingw --target poteperia ppAlbum school_years_bench \
+  album_flight_bench bare_qt_window bare_school_day bare_logo >/dev/null
+cmake --preset release >/dev/null
+cmake --build --preset release --target startup_probe >/dev/null
+probe_program="$root/build/release/bench/startup_probe"
+wine=$(command -v wine)  # the probe starts a program by its path
+work=$(mktemp -d)
+game="$work/game"
+cmake --install build/windows-mingw --prefix "$game" >/dev/null
+for program in school_years_bench album_flight_bench bare_qt_window bare_school_day bare_logo; do
+  cp "build/windows-mingw/bench/$program.exe" "$game/"
+done
+
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+results="$work/results"
+probed=""
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  stop_virtual_screen
+  rm -rf "$work"
+}
+trap cleanup EXIT
+start_virtual_screen
+wineboot -i >/dev/null 2>&1
+wineserver -w
+# Wine's server stays up between programs, as it does while a player's desktop runs.
+wineserver -p
+server=$(pgrep -n -f "wineserver" || true)
+
+round=0
+record() { echo "$round $1 ${2:-fail}" >>"$results"; }
+alive() {
+  [ -n "$1" ] && [ -r "/proc/$1/stat" ] && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]
+}
+# Wine's process of the Windows program $1 (its command line begins with the program's path).
+program_pid() {
+  local pid
+  for pid in $(pgrep -f "$1" || true); do
+    tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q "^[A-Z]:.*$1" && { echo "$pid"; return 0; }
+  done
+  return 1
+}
+# Starts Windows program $2 of the game folder under Wine, waiting (at most $3 s, default 30)
+# for a window titled $1; leaves the milliseconds in $probed_ms (empty if none came).
+probe() {
+  local title=$1 program=$2 limit=${3:-30}
+  probed_ms=$(cd "$game" && timeout "$limit" "$probe_program" "$title" "$wine" "$program" \
+    2>/dev/null) || probed_ms=""
+  probed=$(program_pid "$program" || true)
+}
+# Ends every Windows program; fails if the probed one had already ended on its own.
+end_probed() {
+  local ok=0
+  alive "$probed" || ok=1
+  (cd "$game" && wine taskkill /f /im "$1" >/dev/null 2>&1) || true
+  while alive "$probed"; do sleep 0.05; done
+  probed=""
+  return $ok
+}
+startup() {
+  local name=$1 ms
+  probe "$2" "$3"
+  ms=$probed_ms
+  end_probed "$3" || ms=""
+  record "$name" "$ms"
+}
+ticks() { ! alive "$1" || awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Runs a benchmark program under Wine (at most $1 seconds) and records its "@ NAME VALUE" lines.
+run_figures() {
+  local limit=$1 status=0
+  shift
+  (cd "$game" && timeout "$limit" wine "$@" . >"$results.out" 2>"$results.err") || status=$?
+  while read -r name value; do
+    record "$name" "$value"
+    [ "$status" -eq 0 ] || record "$name" ""
+  done < <(tr -d '\r' <"$results.out" | awk '/^@ / {print $2, $3}')
+  if [ "$status" -ne 0 ]; then
+    echo "round $round: $1 ended with status $status" >&2
+    tail -n 5 "$results.err" >&2
+  fi
+}
+
+# Warm the file cache and Wine once.
+startup warmup_start BareLogo bare_logo.exe
+startup warmup_start Pelkano poteperia.exe
+startup warmup_start "Poteperia Album Mode" ppAlbum.exe
+
+for round in $(seq "$rounds"); do
+  echo "-- round $round of $rounds" >&2
+  for _ in 1 2 3; do
+    startup startup_bare_logo_ms BareLogo bare_logo.exe
+    startup startup_logo_ms Pelkano poteperia.exe
+    startup startup_bare_buttons_ms "Bare Qt window" bare_qt_window.exe
+    startup startup_album_ms "Poteperia Album Mode" ppAlbum.exe
+  done
+
+  # The title waiting for a click, after the logo and the opening: the game's process and
+  # Wine's server, which works for it.
+  probe "左クリックでスタート、右クリックで…" poteperia.exe 180
+  pct=""
+  if [ -n "$probed_ms" ]; then
+    sleep 1
+    before=$(($(ticks "$probed") + $(ticks "$server"))) || before=""
+    sleep 10
+    after=$(($(ticks "$probed") + $(ticks "$server"))) || after=""
+    if [ -n "$before" ] && [ -n "$after" ]; then
+      pct=$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" \
+        'BEGIN {printf "%.4f", 100 * t / hz / 10}')
+    fi
+  fi
+  end_probed poteperia.exe || pct=""
+  record cpu_title_pct "$pct"
+
+  if [ $((round % 2)) -eq 1 ]; then
+    run_figures 180 school_years_bench.exe
+    run_figures 180 bare_school_day.exe
+  else
+    run_figures 180 bare_school_day.exe
+    run_figures 180 school_years_bench.exe
+  fi
+  run_figures 300 album_flight_bench.exe
+done
+
+echo
+echo "$(uname -srm); $(grep -m 1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')," \
+  "$(nproc) cores; $(wine --version); Qt for MinGW $(basename "$(find "${POTEPERIA_CACHE:-$HOME/.cache/poteperia}" \
+  -maxdepth 1 -name 'qt-*-mingw' | sort | tail -n 1)"); $rounds rounds;" \
+  "$(date -u '+%F %H:%M UTC'); load average at the end $(cut -d' ' -f1-3 /proc/loadavg)"
+python3 "$root/bench/summarise.py" "$results" "$rounds" wine
