@@ -14,9 +14,11 @@
 
 namespace {
 
-std::string TitleOf(xcb_connection_t* connection, xcb_window_t window) {
+// The window's title as its program set it in UTF-8 (_NET_WM_NAME), else its plain WM_NAME
+// (Wine writes a Japanese WM_NAME in another encoding).
+std::string Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name) {
   const xcb_get_property_cookie_t cookie =
-      xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+      xcb_get_property(connection, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
   std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
       xcb_get_property_reply(connection, cookie, nullptr), &std::free);
   if (!reply) {
@@ -24,6 +26,22 @@ std::string TitleOf(xcb_connection_t* connection, xcb_window_t window) {
   }
   return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
                      static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+      xcb_intern_atom_reply(
+          connection,
+          xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+          nullptr),
+      &std::free);
+  return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+std::string TitleOf(xcb_connection_t* connection, xcb_window_t window) {
+  static const xcb_atom_t netWmName = Atom(connection, "_NET_WM_NAME");
+  std::string title = Property(connection, window, netWmName);
+  return title.empty() ? Property(connection, window, XCB_ATOM_WM_NAME) : title;
 }
 
 void Report(std::chrono::steady_clock::time_point started) {

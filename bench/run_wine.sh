@@ -49,11 +49,14 @@ record() { echo "$round $1 ${2:-fail}" >>"$results"; }
 alive() {
   [ -n "$1" ] && [ -r "/proc/$1/stat" ] && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]
 }
-# Wine's process of the Windows program $1 (its command line begins with the program's path).
+# Wine's process of the Windows program $1 in this run's prefix (its command line begins with
+# the program's name or path).
 program_pid() {
   local pid
   for pid in $(pgrep -f "$1" || true); do
-    tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q "^[A-Z]:.*$1" && { echo "$pid"; return 0; }
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+    tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -qE "^([A-Z]:.*\\\\)?$1 " &&
+      { echo "$pid"; return 0; }
   done
   return 1
 }
