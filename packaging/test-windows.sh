@@ -55,6 +55,12 @@ unit_tests() {
   QT_QPA_PLATFORM=offscreen ctest --preset windows-mingw -j2
 }
 
+# The whole-program plays of the Windows build under Wine, in a virtual screen.
+wine_plays() {
+  export POTEPERIA_QT_MINGW=$(bash packaging/windows/build-qt-mingw.sh)
+  ctest --preset windows-mingw -L wine-plays
+}
+
 packages() {
   export POTEPERIA_QT_MINGW=$(bash packaging/windows/build-qt-mingw.sh)
   (cd build/windows-mingw && cpack -G "ZIP;NSIS64") || return 1
@@ -82,6 +88,7 @@ packages() {
 step setup setup
 step build build
 step unit_tests unit_tests
+step wine_plays wine_plays
 step packages packages
 
 printf '[%5d s] ' "$(($(date +%s) - start))"
