@@ -4,9 +4,11 @@
 // from the frame; and the window manager's frames around the other windows are not as wide as
 // the Windows frames that the programs place.
 // Usage: client_area.exe TITLE, the title as hexadecimal UTF-8 bytes (so that no locale can
-// change it on the way). Prints "WIDTH HEIGHT LEFT TOP RIGHT BOTTOM": the client area's size,
-// then the window's outer edges on the screen. Exit status 1 when not exactly one visible
-// top-level window has that title, 2 on a usage error.
+// change it on the way). Prints "WIDTH HEIGHT LEFT TOP RIGHT BOTTOM STYLE X Y": the client
+// area's size, the window's outer edges on the screen, its window style in hexadecimal (which
+// frame buttons it has: Wine offers the window manager a close function for every window), and
+// where the client area begins on the screen. Exit
+// status 1 when not exactly one visible top-level window has that title, 2 on a usage error.
 #include <windows.h>
 
 #include <cstdio>
@@ -77,12 +79,16 @@ int main(int argc, char** argv) {
   }
   RECT client{};
   RECT outer{};
+  POINT origin{0, 0};
   if (!GetClientRect(search.found.front(), &client) ||
-      !GetWindowRect(search.found.front(), &outer)) {
+      !GetWindowRect(search.found.front(), &outer) ||
+      !ClientToScreen(search.found.front(), &origin)) {
     std::fprintf(stderr, "no client area: error %lu\n", GetLastError());
     return 1;
   }
-  std::printf("%ld %ld %ld %ld %ld %ld\n", client.right - client.left, client.bottom - client.top,
-              outer.left, outer.top, outer.right, outer.bottom);
+  const auto style = static_cast<unsigned long>(GetWindowLongW(search.found.front(), GWL_STYLE));
+  std::printf("%ld %ld %ld %ld %ld %ld 0x%lx %ld %ld\n", client.right - client.left,
+              client.bottom - client.top, outer.left, outer.top, outer.right, outer.bottom, style,
+              origin.x, origin.y);
   return 0;
 }

@@ -229,8 +229,9 @@ expect_client_size() {
   [ "$w" = "$2" ] && [ "$h" = "$3" ] || fail "window $1 client area ${w}x$h, expected $2x$3"
 }
 
-# Under Wine, window $1 as Windows reports it: "width height" of its client area, then the
-# "left top right bottom" edges of its outer frame on the screen. Wine draws a tool window's
+# Under Wine, window $1 as Windows reports it: "width height" of its client area, the "left top
+# right bottom" edges of its outer frame on the screen, its window style, and the "x y" where
+# its client area begins on the screen. Wine draws a tool window's
 # frame itself inside the X window, which the X server then counts as client; around the other
 # windows the window manager draws a frame of its own, not as wide as Windows' frame.
 windows_geometry() {
@@ -242,19 +243,27 @@ windows_geometry() {
   echo "$size"
 }
 
-# Checks that window $1's outer frame is centred on the screen within $2 pixels: under Wine the
-# Windows frame that the program placed.
-expect_centred() {
-  local x y w h l r t b tolerance=${2:-1} left top outer_w outer_h
+# The outer frame of window $1, "left top right bottom" on the screen: as the window manager
+# framed it; under Wine the Windows frame that the program placed (the window manager's frame
+# around it is drawn to other measures).
+outer_edges() {
+  local x y w h l r t b
   if $under_wine; then
-    read -r w h l t r b < <(windows_geometry "$1")
-    left=$l top=$t outer_w=$((r - l)) outer_h=$((b - t))
+    read -r _ _ l t r b _ < <(windows_geometry "$1")
+    echo "$l $t $r $b"
   else
     read -r x y w h < <(client_geometry "$1")
     read -r l r t b < <(frame_extents "$1")
-    left=$((x - l)) top=$((y - t)) outer_w=$((w + l + r)) outer_h=$((h + t + b))
+    echo "$((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))"
   fi
-  local want_left=$(((screen_width - outer_w) / 2)) want_top=$(((screen_height - outer_h) / 2))
+}
+
+# Checks that window $1's outer frame is centred on the screen within $2 pixels.
+expect_centred() {
+  local left top right bottom tolerance=${2:-1}
+  read -r left top right bottom < <(outer_edges "$1")
+  local want_left=$(((screen_width - (right - left)) / 2))
+  local want_top=$(((screen_height - (bottom - top)) / 2))
   ((${left#-} - want_left <= tolerance && want_left - left <= tolerance)) ||
     fail "window $1 left $left, centred would be $want_left"
   ((top - want_top <= tolerance && want_top - top <= tolerance)) ||
@@ -280,7 +289,25 @@ press() {
 
 # Clicks at client position ($2, $3) of window $1.
 click() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
+  local x=$2 y=$3
+  if $under_wine; then
+    client_offset "$1"
+    x=$((x + ${client_offsets[$1]% *})) y=$((y + ${client_offsets[$1]#* }))
+  fi
+  xdotool mousemove --window "$1" "$x" "$y" click 1
+}
+
+# Under Wine, where the Windows client area of window $1 begins within its X window, "x y" in
+# client_offsets[$1]: a frame that Wine draws itself lies inside the X window. Asked once per
+# window, as each question starts a Windows program.
+declare -A client_offsets=()
+client_offset() {
+  [ -n "${client_offsets[$1]:-}" ] && return 0
+  local wx wy cx cy
+  read -r wx wy _ < <(client_geometry "$1")
+  read -r _ _ _ _ _ _ _ cx cy < <(windows_geometry "$1")
+  [ -n "$cy" ] || fail "Windows tells no client area of window $1"
+  client_offsets[$1]="$((cx - wx)) $((cy - wy))"
 }
 
 # The frame functions (Motif hints) that window $1 offers the window manager.
@@ -288,10 +315,19 @@ frame_functions() {
   xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //' | cut -d, -f2 | tr -d ' '
 }
 
-# Checks whether window $1 offers a close box: $2 is yes or no.
+# Checks whether window $1 offers a close box: $2 is yes or no. Under Wine, as its Windows style
+# says (the system menu brings the close box; Wine offers the window manager a close function
+# for every window, which the window then refuses or not).
 expect_close_box() {
-  local functions
-  functions=$(frame_functions "$1")
+  local functions style
+  if $under_wine; then
+    read -r _ _ _ _ _ _ style _ < <(windows_geometry "$1")
+    # WS_SYSMENU 0x80000, WS_MINIMIZEBOX 0x20000, WS_MAXIMIZEBOX 0x10000; the same bits as the
+    # frame functions below.
+    functions=$(((style & 0x80000 ? 32 : 0) | (style & 0x20000 ? 8 : 0) | (style & 0x10000 ? 16 : 0)))
+  else
+    functions=$(frame_functions "$1")
+  fi
   if [ "$2" = yes ]; then
     (( (functions & 32) != 0 )) || fail "window $1 offers no close box (functions $functions)"
   else

@@ -146,6 +146,18 @@ stop_time_densely() {
   local main message i=0
   main=$(wait_window "^ぽてぺりあ　メイン画面\$")
   message=$(wait_window "^メッセージ\$")
+  if $under_wine; then
+    # Held under Wine, the game hardly ran on between the holds (14 days in 5 minutes in one
+    # run). Unheld, the days run only while the two clicks reach it.
+    while ! xdotool search --onlyvisible --name "^卒業式\$" >/dev/null 2>&1; do
+      click "$main" 232 116 2>/dev/null || break
+      sleep 0.05
+      click "$message" 484 68 2>/dev/null || break
+      i=$((i + 1))
+    done
+    note "stopped time $i times"
+    return 0
+  fi
   kill -STOP "$game_pid"
   while ! xdotool search --onlyvisible --name "^卒業式\$" >/dev/null 2>&1; do
     click "$main" 232 116 2>/dev/null || break
