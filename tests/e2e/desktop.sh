@@ -22,7 +22,7 @@ if [ -e "$game_folder/poteperia.exe" ]; then
   under_wine=true
   exe=.exe
   launcher=(wine)
-  export WINEPREFIX="$out/wine-prefix"
+  export WINEPREFIX="$(cd "$out" && pwd)/wine-prefix"  # Wine wants it absolute
   export WINEDEBUG=-all
   # Wine's own dialogs about Mono and Gecko would wait for an answer.
   export WINEDLLOVERRIDES="mscoree,mshtml="
