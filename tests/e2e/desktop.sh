@@ -61,7 +61,7 @@ note() { echo "-- $*"; }
 # A sound server of the play's own with a silent sink, started before the programs: Wine plays
 # the Windows build's sounds through it, and `sound_streams` lists what plays.
 start_sound_server() {
-  export XDG_RUNTIME_DIR="$out/sound-runtime"
+  export XDG_RUNTIME_DIR="$(cd "$out" && pwd)/sound-runtime"  # an absolute path, as its clients want
   mkdir -p "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
   pulseaudio --daemonize=no --exit-idle-time=-1 -n --load="module-null-sink sink_name=silent" \
