@@ -48,7 +48,13 @@ build() {
 
 unit_tests() {
   export POTEPERIA_QT_MINGW=$(bash packaging/windows/build-qt-mingw.sh)
-  QT_QPA_PLATFORM=offscreen ctest --preset windows-mingw -j2
+  QT_QPA_PLATFORM=offscreen ctest --preset windows-mingw -j2 -LE wine-plays
+}
+
+# The whole-program plays of the Windows build under Wine, in a virtual screen.
+wine_plays() {
+  export POTEPERIA_QT_MINGW=$(bash packaging/windows/build-qt-mingw.sh)
+  ctest --preset windows-mingw -L wine-plays
 }
 
 packages() {
@@ -83,6 +89,7 @@ installer() {
 step setup setup
 step build build
 step unit_tests unit_tests
+step wine_plays wine_plays
 step packages packages
 step installer installer
 

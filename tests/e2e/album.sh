@@ -4,11 +4,7 @@
 # the album started outside the game's folder.
 source "$(dirname "$0")/desktop.sh" "$@"
 
-start_album() {
-  (cd "$work" && exec ./ppAlbum) >>"$out/album.log" 2>&1 &
-  game_pid=$!
-  pids+=("$game_pid")
-}
+start_album() { start_game ppAlbum "$out/album.log"; }
 
 now() { date +%s.%N; }
 
@@ -24,7 +20,8 @@ frames="320x240+8+8"
 
 start_desktop
 start_album
-album=$(wait_window "^Poteperia Album Mode\$")
+# A start may take a while: under Wine the first program of a fresh prefix starts its services.
+album=$(wait_window "^Poteperia Album Mode\$" 30)
 note "album window $album"
 expect_client_size "$album" 345 301
 # The album is the first window of its program: it centres itself by the frame the window

@@ -10,6 +10,27 @@ mkdir -p "$out/shots"
 work="$out/game"
 cp -r "$game_folder" "$work"
 
+# The Windows build of the game folder (poteperia.exe in it) is played under Wine, in a Wine
+# prefix of the play's own: fresh, so without the Japanese Windows fonts, as on a Windows from
+# outside Japan. The programs run from the game folder alone, as a player has it.
+# The programs show real windows here, whatever platform the caller's environment names.
+unset QT_QPA_PLATFORM
+under_wine=false
+exe=""
+launcher=()
+if [ -e "$game_folder/poteperia.exe" ]; then
+  under_wine=true
+  exe=.exe
+  launcher=(wine)
+  export WINEPREFIX="$(cd "$out" && pwd)/wine-prefix"  # Wine wants it absolute
+  export WINEDEBUG=-all
+  # Wine's own dialogs about Mono and Gecko would wait for an answer.
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  unset WINEPATH
+  echo "-- the Windows build under Wine (prefix $WINEPREFIX); no sanitizer runs there (MinGW" \
+    "has none): their checks stay in the Linux plays"
+fi
+
 # The window logger is built beside the tests' output folders.
 window_maps=$(cd "$(dirname "$out")" && pwd)/window_maps
 window_log="$out/window-maps.tsv"
@@ -21,6 +42,7 @@ temp_folders=()
 
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  if $under_wine && [ -d "$WINEPREFIX" ]; then wineserver -k 2>/dev/null || true; fi
   for folder in "${temp_folders[@]}"; do
     chmod -R u+rwX "$folder" 2>/dev/null || true
     rm -rf "$folder"
@@ -36,7 +58,39 @@ fail() {
 
 note() { echo "-- $*"; }
 
+# A sound server of the play's own with a silent sink, started before the programs: Wine plays
+# the Windows build's sounds through it, and `sound_streams` lists what plays.
+start_sound_server() {
+  export XDG_RUNTIME_DIR="$(cd "$out" && pwd)/sound-runtime"  # an absolute path, as its clients want
+  mkdir -p "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  pulseaudio --daemonize=no --exit-idle-time=-1 -n --load="module-null-sink sink_name=silent" \
+    --load="module-native-protocol-unix" >"$out/pulseaudio.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    pactl info >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  pactl set-default-sink silent >/dev/null 2>&1 ||
+    fail "the sound server did not start: $(cat "$out/pulseaudio.log")"
+}
+
+# The streams the sound server plays now, one a line.
+sound_streams() {
+  pactl list short sink-inputs || fail "cannot ask the sound server for its streams"
+}
+
+# Makes the play's Wine prefix, away from the virtual screen so that no window of Wine's own
+# set-up is seen there, and waits until its set-up processes have ended.
+start_wine() {
+  local began=$SECONDS
+  env -u DISPLAY wineboot -i >"$out/wineboot.log" 2>&1 || fail "wineboot failed: $(tail -n 5 "$out/wineboot.log")"
+  wineserver -w
+  note "Wine prefix made in $((SECONDS - began)) s"
+}
+
 start_desktop() {
+  if $under_wine; then start_wine; fi
   # A display number of its own, picked at random so that test runs side by side never share
   # a screen; Xvfb's lock refuses a number in use, and then another is tried.
   local n="" try xvfb
@@ -112,13 +166,22 @@ expect_not_shown_since() {
   [ -z "$shown" ] || fail "$3: window $(echo "$shown" | tr '\t' ' ')"
 }
 
-# Starts poteperia (or the program $1 of the game folder) from its folder, as a double-click
-# would.
+# Starts poteperia (or the program $1 of the game folder, named without .exe) from its folder,
+# as a double-click would; its output goes to the file $2 (default game.log), appended.
 start_game() {
-  local program=${1:-poteperia}
-  (cd "$work" && exec "./$program") >"$out/game.log" 2>&1 &
+  local program=${1:-poteperia} log=${2:-$out/game.log}
+  [ -n "${2:-}" ] || : >"$log"
+  (cd "$work" && exec "${launcher[@]}" "./$program$exe") >>"$log" 2>&1 &
   game_pid=$!
   pids+=("$game_pid")
+}
+
+# The folder $1 as the programs name it: under Wine its Windows path as Qt writes it
+# (Z:/work/...).
+folder_as_shown() {
+  local folder
+  folder=$(cd "$1" && pwd)
+  if $under_wine; then echo "Z:$folder"; else echo "$folder"; fi
 }
 
 # Prints the id of the visible window whose title matches the regular expression $1, waiting
@@ -158,17 +221,49 @@ frame_extents() {
 
 expect_client_size() {
   local x y w h
-  read -r x y w h < <(client_geometry "$1")
+  if $under_wine; then
+    read -r w h _ < <(windows_geometry "$1")
+  else
+    read -r x y w h < <(client_geometry "$1")
+  fi
   [ "$w" = "$2" ] && [ "$h" = "$3" ] || fail "window $1 client area ${w}x$h, expected $2x$3"
+}
+
+# Under Wine, window $1 as Windows reports it: "width height" of its client area, the "left top
+# right bottom" edges of its outer frame on the screen, its window style, and the "x y" where
+# its client area begins on the screen. Wine draws a tool window's
+# frame itself inside the X window, which the X server then counts as client; around the other
+# windows the window manager draws a frame of its own, not as wide as Windows' frame.
+windows_geometry() {
+  local title size
+  title=$(xdotool getwindowname "$1") || fail "window $1 has no title"
+  title=$(printf '%s' "$title" | od -An -tx1 | tr -d ' \n')
+  size=$(wine "$(dirname "$window_maps")/client_area.exe" "$title" 2>&1 | tr -d '\r') ||
+    fail "Windows tells no client area of window $1: $size"
+  echo "$size"
+}
+
+# The outer frame of window $1, "left top right bottom" on the screen: as the window manager
+# framed it; under Wine the Windows frame that the program placed (the window manager's frame
+# around it is drawn to other measures).
+outer_edges() {
+  local x y w h l r t b
+  if $under_wine; then
+    read -r _ _ l t r b _ < <(windows_geometry "$1")
+    echo "$l $t $r $b"
+  else
+    read -r x y w h < <(client_geometry "$1")
+    read -r l r t b < <(frame_extents "$1")
+    echo "$((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))"
+  fi
 }
 
 # Checks that window $1's outer frame is centred on the screen within $2 pixels.
 expect_centred() {
-  local x y w h l r t b tolerance=${2:-1}
-  read -r x y w h < <(client_geometry "$1")
-  read -r l r t b < <(frame_extents "$1")
-  local left=$((x - l)) top=$((y - t)) outer_w=$((w + l + r)) outer_h=$((h + t + b))
-  local want_left=$(((screen_width - outer_w) / 2)) want_top=$(((screen_height - outer_h) / 2))
+  local left top right bottom tolerance=${2:-1}
+  read -r left top right bottom < <(outer_edges "$1")
+  local want_left=$(((screen_width - (right - left)) / 2))
+  local want_top=$(((screen_height - (bottom - top)) / 2))
   ((${left#-} - want_left <= tolerance && want_left - left <= tolerance)) ||
     fail "window $1 left $left, centred would be $want_left"
   ((top - want_top <= tolerance && want_top - top <= tolerance)) ||
@@ -194,7 +289,25 @@ press() {
 
 # Clicks at client position ($2, $3) of window $1.
 click() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
+  local x=$2 y=$3
+  if $under_wine; then
+    client_offset "$1"
+    x=$((x + ${client_offsets[$1]% *})) y=$((y + ${client_offsets[$1]#* }))
+  fi
+  xdotool mousemove --window "$1" "$x" "$y" click 1
+}
+
+# Under Wine, where the Windows client area of window $1 begins within its X window, "x y" in
+# client_offsets[$1]: a frame that Wine draws itself lies inside the X window. Asked once per
+# window, as each question starts a Windows program.
+declare -A client_offsets=()
+client_offset() {
+  [ -n "${client_offsets[$1]:-}" ] && return 0
+  local wx wy cx cy
+  read -r wx wy _ < <(client_geometry "$1")
+  read -r _ _ _ _ _ _ _ cx cy < <(windows_geometry "$1")
+  [ -n "$cy" ] || fail "Windows tells no client area of window $1"
+  client_offsets[$1]="$((cx - wx)) $((cy - wy))"
 }
 
 # The frame functions (Motif hints) that window $1 offers the window manager.
@@ -202,10 +315,19 @@ frame_functions() {
   xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //' | cut -d, -f2 | tr -d ' '
 }
 
-# Checks whether window $1 offers a close box: $2 is yes or no.
+# Checks whether window $1 offers a close box: $2 is yes or no. Under Wine, as its Windows style
+# says (the system menu brings the close box; Wine offers the window manager a close function
+# for every window, which the window then refuses or not).
 expect_close_box() {
-  local functions
-  functions=$(frame_functions "$1")
+  local functions style
+  if $under_wine; then
+    read -r _ _ _ _ _ _ style _ < <(windows_geometry "$1")
+    # WS_SYSMENU 0x80000, WS_MINIMIZEBOX 0x20000, WS_MAXIMIZEBOX 0x10000; the same bits as the
+    # frame functions below.
+    functions=$(((style & 0x80000 ? 32 : 0) | (style & 0x20000 ? 8 : 0) | (style & 0x10000 ? 16 : 0)))
+  else
+    functions=$(frame_functions "$1")
+  fi
   if [ "$2" = yes ]; then
     (( (functions & 32) != 0 )) || fail "window $1 offers no close box (functions $functions)"
   else
@@ -361,6 +483,7 @@ prepare_unprivileged_run() {
 # the program's exit status, which each test reads: the programs' logs never name it.)
 expect_no_sanitizer_report() {
   local found
+  $under_wine && return 0  # no sanitizers there: said once at the start
   found=$(grep -l -E "ERROR: [A-Za-z]+Sanitizer|runtime error:|SUMMARY: [A-Za-z]+Sanitizer" \
     "$out"/*.log 2>/dev/null || true)
   [ -z "$found" ] || fail "sanitizer or crash report in: $found"

@@ -16,6 +16,12 @@ album_stand_in() {
 album_recording_stand_in() {
   album_status=$1
   local output=${2:-}
+  if $under_wine; then
+    # A shell stand-in is no Windows program, and the album under Wine is no child of the test:
+    # its end is seen by its process ending (expect_album_ended), its status is not read.
+    note "under Wine the album runs without a stand-in; its exit status is not read"
+    return 0
+  fi
   mv "$work/ppAlbum" "$work/ppAlbum.bin"
   {
     echo '#!/bin/sh'
@@ -33,6 +39,16 @@ album_recording_stand_in() {
 # closed it), and checks it ended with status 0.
 expect_album_ended() {
   local _ status asked=${EPOCHREALTIME/./}
+  if $under_wine; then
+    # A process that has ended may wait as a zombie for whoever adopted it.
+    for _ in $(seq $(($1 * 10))); do
+      [[ $(ps -o stat= -p "$album_pid") == [!Z]* ]] || break
+      sleep 0.1
+    done
+    [[ $(ps -o stat= -p "$album_pid") == [!Z]* ]] && fail "the album did not end within $1 s of $2"
+    note "the album ended $(((${EPOCHREALTIME/./} - asked) / 1000)) ms after $2"
+    return 0
+  fi
   for _ in $(seq $(($1 * 10))); do
     [ -s "$album_status" ] && break
     sleep 0.1
@@ -130,6 +146,18 @@ stop_time_densely() {
   local main message i=0
   main=$(wait_window "^ぽてぺりあ　メイン画面\$")
   message=$(wait_window "^メッセージ\$")
+  if $under_wine; then
+    # Held under Wine, the game hardly ran on between the holds (14 days in 5 minutes in one
+    # run). Unheld, the days run only while the two clicks reach it.
+    while ! xdotool search --onlyvisible --name "^卒業式\$" >/dev/null 2>&1; do
+      click "$main" 232 116 2>/dev/null || break
+      sleep 0.05
+      click "$message" 484 68 2>/dev/null || break
+      i=$((i + 1))
+    done
+    note "stopped time $i times"
+    return 0
+  fi
   kill -STOP "$game_pid"
   while ! xdotool search --onlyvisible --name "^卒業式\$" >/dev/null 2>&1; do
     click "$main" 232 116 2>/dev/null || break

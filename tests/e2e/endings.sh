@@ -45,13 +45,21 @@ press "$question" y
 expect_exit 5 0
 
 # The album starts as a process of its own, in the game's folder, and outlives the game.
-album=$(wait_window "^Poteperia Album Mode\$" 10)
+album=$(wait_window "^Poteperia Album Mode\$" 30)
 album_pid=$(xdotool getwindowpid "$album")
 pids+=("$album_pid")
 [ "$(readlink "/proc/$album_pid/cwd")" = "$(cd "$work" && pwd)" ] ||
   fail "the album runs in $(readlink "/proc/$album_pid/cwd"), not the game's folder"
-[ "$(readlink "/proc/$album_pid/exe")" = "$(cd "$work" && pwd)/ppAlbum.bin" ] ||
-  fail "the album is $(readlink "/proc/$album_pid/exe")"
+if $under_wine; then
+  # Wine names a Windows program's process by the Windows path of its program file.
+  image=$(tr '\0' '\n' <"/proc/$album_pid/cmdline" | head -n 1)
+  want="Z:$(cd "$work" && pwd | tr / '\\')\\ppAlbum.exe"
+  [ "$image" = "$want" ] || fail "the album is $image, not $want"
+  note "the album is $image"
+else
+  [ "$(readlink "/proc/$album_pid/exe")" = "$(cd "$work" && pwd)/ppAlbum.bin" ] ||
+    fail "the album is $(readlink "/proc/$album_pid/exe")"
+fi
 expect_centred "$album"
 shot album-started
 press "$album" alt+F4

@@ -46,7 +46,7 @@ expect_error_box() {
   shot "error-$3"
   press "$box" Return
   expect_exit 10 1
-  grep -q "$2 ($(cd "$work" && pwd))" "$out/game.log" ||
+  grep -q "$2 ($(folder_as_shown "$work"))" "$out/game.log" ||
     fail "$3: the report does not name $2 and the folder: $(cat "$out/game.log")"
   no_sanitizer_report "$3"
 }
@@ -64,40 +64,55 @@ reset_folder
 spoil PLDEMO.WAV not-a-file
 spoil Dummy.wav folder
 spoil EVE07.BMP data-cut
-cp "$recording_build" "$work/"
-start_game "$(basename "$recording_build")"
+if $under_wine; then
+  start_game
+else
+  cp "$recording_build" "$work/"
+  start_game "$(basename "$recording_build")"
+fi
 logo=$(wait_window "^Pelkano\$" 30)
 sleep 1
 press "$logo" shift
 pass_opening
 answer_briefing
 expect_error_box "ぽてぺりあ" EVE07.BMP game-eve07
-sounds=$(grep "^\[sound " "$out/game.log" | head -n 2 | tr '\n' ' ')
-[ "$sounds" = "[sound PLDEMO.WAV 0] [sound Dummy.wav 1] " ] ||
-  fail "the game did not ask for the jingle and then, on Shift, the silent sound: $sounds"
+if $under_wine; then
+  note "under Wine the sounds asked for are not logged (the recording build is Linux's): the" \
+    "rows below show that the game went on"
+else
+  sounds=$(grep "^\[sound " "$out/game.log" | head -n 2 | tr '\n' ' ')
+  [ "$sounds" = "[sound PLDEMO.WAV 0] [sound Dummy.wav 1] " ] ||
+    fail "the game did not ask for the jingle and then, on Shift, the silent sound: $sounds"
+fi
 row game PLDEMO.WAV not-a-file "went on (alert in place of the jingle)"
 row game Dummy.wav folder "went on (silence)"
 row game EVE07.BMP data-cut "error box after the briefing, status 1"
 
 # The game as an unprivileged user, so that no read permission means what it says, in a copy
-# of the folder that user can reach.
-reset_folder
-game_copy=$work
-prepare_unprivileged_run
-spoil EVE13.BMP unreadable
-runtime="$shared/runtime"
-mkdir -p "$runtime"
-if [ "$(id -u)" = 0 ]; then chown nobody "$runtime"; fi
-chmod 700 "$runtime"
-(cd "$work" && exec env XDG_RUNTIME_DIR="$runtime" HOME=/nonexistent "${as_user[@]}" ./poteperia) \
-  >"$out/game.log" 2>&1 &
-game_pid=$!
-pids+=("$game_pid")
-pass_opening
-answer_briefing
-expect_error_box "ぽてぺりあ" EVE13.BMP game-eve13
-row game EVE13.BMP unreadable "error box after the briefing, status 1"
-work=$game_copy
+# of the folder that user can reach. Not under Wine: Wine refuses a prefix that another user
+# owns, and this play's prefix is made by the user who runs the tests.
+if $under_wine; then
+  note "under Wine the unreadable row is left out: it needs a Wine prefix of the unprivileged" \
+    "user's own"
+else
+  reset_folder
+  game_copy=$work
+  prepare_unprivileged_run
+  spoil EVE13.BMP unreadable
+  runtime="$shared/runtime"
+  mkdir -p "$runtime"
+  if [ "$(id -u)" = 0 ]; then chown nobody "$runtime"; fi
+  chmod 700 "$runtime"
+  (cd "$work" && exec env XDG_RUNTIME_DIR="$runtime" HOME=/nonexistent "${as_user[@]}" ./poteperia) \
+    >"$out/game.log" 2>&1 &
+  game_pid=$!
+  pids+=("$game_pid")
+  pass_opening
+  answer_briefing
+  expect_error_box "ぽてぺりあ" EVE13.BMP game-eve13
+  row game EVE13.BMP unreadable "error box after the briefing, status 1"
+  work=$game_copy
+fi
 
 # The album: each heroine's button reads her pictures; the spoiled one ends it when read.
 album_row() {
@@ -105,7 +120,7 @@ album_row() {
   reset_folder
   spoil "$file" "$kind"
   start_game ppAlbum
-  album=$(wait_window "^Poteperia Album Mode\$")
+  album=$(wait_window "^Poteperia Album Mode\$" 30)
   click "$album" "$button_x" 280
   expect_error_box "ぽてぺんアルバム" "$file" "album-$file"
   row album "$file" "$kind" "error box when its button read it, status 1"

@@ -30,16 +30,16 @@ box=$(wait_window "^ぽてぺりあ\$" 10)
 shot error-end0
 press "$box" Return
 expect_exit 10 1
-grep -q "end0.bmp ($(cd "$work" && pwd))" "$out/game.log" ||
+grep -q "end0.bmp ($(folder_as_shown "$work"))" "$out/game.log" ||
   fail "the report does not name end0.bmp and the folder: $(cat "$out/game.log")"
 note "end0.bmp cut in its header: the error box at the staff roll, status 1"
 
 # An empty album program.
-empty_album() { : >"$work/ppAlbum" && chmod +x "$work/ppAlbum"; }
+empty_album() { : >"$work/ppAlbum$exe" && chmod +x "$work/ppAlbum$exe"; }
 play_to_the_staff_roll empty_album
 wait_window "^Ending\$" 5 >/dev/null
 roll_shown=$(mark_windows)
 wait_gone "^Ending\$" 30
 expect_exit 5 0
 expect_not_shown_since "$roll_shown" "^凝るねー\$" "the album was offered"
-note "ppAlbum empty: the staff roll, no question, status 0"
+note "ppAlbum$exe empty: the staff roll, no question, status 0"

@@ -17,6 +17,7 @@ expect_top() {
   (((y - t) - $2 <= 1 && $2 - (y - t) <= 1)) || fail "window $1 top $((y - t)), expected $2"
 }
 
+if $under_wine; then start_sound_server; fi
 start_desktop
 start_game
 
@@ -78,8 +79,14 @@ wait "$game_pid" 2>/dev/null || true
 note "logo, opening, replay and start of the game in order"
 
 # Second run: a real Shift press during the logo cuts the jingle; closing the title ends it all.
-cp "$recording_build" "$work/"
-start_game "$(basename "$recording_build")"
+# On Linux the sounds asked for are read from a build that writes them to its log; under Wine
+# the real game's sounds are heard by the play's sound server.
+if $under_wine; then
+  start_game
+else
+  cp "$recording_build" "$work/"
+  start_game "$(basename "$recording_build")"
+fi
 logo=$(wait_window "^Pelkano\$" 30)
 shown_at=$(now)
 for _ in $(seq 50); do
@@ -87,16 +94,37 @@ for _ in $(seq 50); do
   sleep 0.05
 done
 [ "$(xdotool getwindowfocus)" = "$logo" ] || fail "the logo does not have the keyboard focus"
+if $under_wine; then
+  # The jingle (3 s long) plays from the logo on.
+  while [ -z "$(sound_streams)" ] && (($(ms_since "$shown_at") < 1200)); do sleep 0.02; done
+  streams=$(sound_streams)
+  [ -n "$streams" ] || fail "no sound played 1.2 s into the logo"
+  note "the jingle played $(ms_since "$shown_at") ms into the logo: $(echo "$streams" | tr '\t' ' ')"
+fi
 while (($(ms_since "$shown_at") < 1200)); do sleep 0.02; done
 xdotool key shift
-for _ in $(seq 50); do grep -q "^\[sound Dummy.wav" "$out/game.log" && break; sleep 0.05; done
-sounds=$(grep "^\[sound " "$out/game.log" | tr '\n' ' ')
-note "sounds asked for: $sounds"
-[ "$sounds" = "[sound PLDEMO.WAV 0] [sound Dummy.wav 1] " ] ||
-  fail "Shift did not replace the jingle with the silent sound: $sounds"
+if $under_wine; then
+  # Gone within 0.6 s of Shift, more than a second before the jingle's own end; the silent
+  # sound that replaces it lasts a tenth of a second.
+  pressed=$(now)
+  while [ -n "$(sound_streams)" ] && (($(ms_since "$pressed") < 600)); do sleep 0.02; done
+  streams=$(sound_streams)
+  [ -z "$streams" ] || fail "the jingle still played $(ms_since "$pressed") ms after Shift: $streams"
+  note "the jingle stopped $(ms_since "$pressed") ms after Shift"
+  sleep 0.5
+  [ -z "$(sound_streams)" ] || fail "a sound played again after Shift: $(sound_streams)"
+else
+  for _ in $(seq 50); do grep -q "^\[sound Dummy.wav" "$out/game.log" && break; sleep 0.05; done
+  sounds=$(grep "^\[sound " "$out/game.log" | tr '\n' ' ')
+  note "sounds asked for: $sounds"
+  [ "$sounds" = "[sound PLDEMO.WAV 0] [sound Dummy.wav 1] " ] ||
+    fail "Shift did not replace the jingle with the silent sound: $sounds"
+fi
 
 title=$(wait_window "$title_window" 60)
 press "$title" alt+F4
 expect_exit 10 0
-grep -q "^\[sound " <(grep -v "PLDEMO\|Dummy" "$out/game.log") && fail "more sounds were played"
+if ! $under_wine; then
+  grep -q "^\[sound " <(grep -v "PLDEMO\|Dummy" "$out/game.log") && fail "more sounds were played"
+fi
 note "Shift cut the jingle; closing the title window ended the program with status 0"

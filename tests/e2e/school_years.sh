@@ -16,13 +16,11 @@ expect_client_size "$message" 559 90
 expect_centred "$main"
 expect_close_box "$main" no
 expect_close_box "$message" yes
-read -r mx my mw mh < <(client_geometry "$main")
-read -r ml mr mt mb < <(frame_extents "$main")
-read -r gx gy gw gh < <(client_geometry "$message")
-read -r gl gr gt gb < <(frame_extents "$message")
-gap=$(((gy - gt) - (my + mh + mb)))
+read -r _ _ _ main_bottom < <(outer_edges "$main")
+read -r left top right _ < <(outer_edges "$message")
+gap=$((top - main_bottom))
 ((gap >= 12 && gap <= 14)) || fail "the message window is $gap px below the main window, not 13"
-left=$((gx - gl)); want=$(((screen_width - gw - gl - gr) / 2))
+want=$(((screen_width - (right - left)) / 2))
 ((left - want <= 4 && want - left <= 4)) || fail "the message window is not centred across"
 shot calendar-running
 

@@ -1,0 +1,94 @@
+// Prints the client area and the outer rectangle of a program's window as Windows itself
+// reports them, for the whole-program plays under Wine. Wine draws the frame of a tool window
+// itself, inside the one X window it shows, so that the X server cannot tell the client area
+// from the frame; and the window manager's frames around the other windows are not as wide as
+// the Windows frames that the programs place.
+// Usage: client_area.exe TITLE, the title as hexadecimal UTF-8 bytes (so that no locale can
+// change it on the way). Prints "WIDTH HEIGHT LEFT TOP RIGHT BOTTOM STYLE X Y": the client
+// area's size, the window's outer edges on the screen, its window style in hexadecimal (which
+// frame buttons it has: Wine offers the window manager a close function for every window), and
+// where the client area begins on the screen. Exit
+// status 1 when not exactly one visible top-level window has that title, 2 on a usage error.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Search {
+  std::wstring title;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK Visit(HWND window, LPARAM data) {
+  auto& search = *reinterpret_cast<Search*>(data);
+  if (!IsWindowVisible(window)) {
+    return TRUE;
+  }
+  const int length = GetWindowTextLengthW(window);
+  std::wstring title(static_cast<std::size_t>(length) + 1, L'\0');
+  title.resize(static_cast<std::size_t>(GetWindowTextW(window, title.data(), length + 1)));
+  if (title == search.title) {
+    search.found.push_back(window);
+  }
+  return TRUE;
+}
+
+bool FromHex(const char* hex, std::string& bytes) {
+  const std::string text(hex);
+  if (text.empty() || text.size() % 2 != 0) {
+    return false;
+  }
+  for (std::size_t i = 0; i < text.size(); i += 2) {
+    char* end = nullptr;
+    const std::string pair = text.substr(i, 2);
+    const long byte = std::strtol(pair.c_str(), &end, 16);
+    if (end != pair.c_str() + 2) {
+      return false;
+    }
+    bytes.push_back(static_cast<char>(byte));
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string utf8;
+  if (argc != 2 || !FromHex(argv[1], utf8)) {
+    std::fprintf(stderr, "usage: client_area.exe TITLE_AS_HEX_UTF8\n");
+    return 2;
+  }
+  Search search;
+  const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(),
+                                         static_cast<int>(utf8.size()), nullptr, 0);
+  if (length <= 0) {
+    std::fprintf(stderr, "the title is no UTF-8\n");
+    return 2;
+  }
+  search.title.resize(static_cast<std::size_t>(length));
+  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()),
+                      search.title.data(), length);
+  EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
+  if (search.found.size() != 1) {
+    std::fprintf(stderr, "%zu visible windows have that title\n", search.found.size());
+    return 1;
+  }
+  RECT client{};
+  RECT outer{};
+  POINT origin{0, 0};
+  if (!GetClientRect(search.found.front(), &client) ||
+      !GetWindowRect(search.found.front(), &outer) ||
+      !ClientToScreen(search.found.front(), &origin)) {
+    std::fprintf(stderr, "no client area: error %lu\n", GetLastError());
+    return 1;
+  }
+  const auto style = static_cast<unsigned long>(GetWindowLongW(search.found.front(), GWL_STYLE));
+  std::printf("%ld %ld %ld %ld %ld %ld 0x%lx %ld %ld\n", client.right - client.left,
+              client.bottom - client.top, outer.left, outer.top, outer.right, outer.bottom, style,
+              origin.x, origin.y);
+  return 0;
+}

@@ -1,0 +1,46 @@
+# The whole-program plays of the Windows build under Wine (label wine-plays): the game folder
+# laid out by the install rules that the zip uses, played by the same scripts as on Linux, with
+# the X tools they need built for the build machine.
+
+include(ExternalProject)
+# The window logger, built by the build machine's compiler beside the plays' output folders,
+# where desktop.sh looks for it.
+ExternalProject_Add(e2e_host_tools
+  SOURCE_DIR "${CMAKE_CURRENT_SOURCE_DIR}"
+  BINARY_DIR "${CMAKE_CURRENT_BINARY_DIR}/host-tools"
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+             "-DCMAKE_RUNTIME_OUTPUT_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}"
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON
+  BUILD_BYPRODUCTS "${CMAKE_CURRENT_BINARY_DIR}/window_maps")
+
+# The client area of a window as Windows reports it (Wine draws some frames inside the X
+# window); a program on its own, without the MinGW runtime's libraries.
+add_executable(client_area ClientArea.cpp)
+target_link_options(client_area PRIVATE -static)
+set_target_properties(client_area PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+
+# The game folder as a player unpacks it: programs, Qt's and MinGW's libraries, plugins, fonts,
+# pictures and sounds, and nothing found through WINEPATH.
+set(_wine_game "${CMAKE_CURRENT_BINARY_DIR}/wine-game")
+add_test(NAME wine-plays.game_folder
+  COMMAND bash -c "rm -rf \"$1\" && \"$2\" --install \"$3\" --prefix \"$1\""
+          game_folder "${_wine_game}" "${CMAKE_COMMAND}" "${CMAKE_BINARY_DIR}")
+set_tests_properties(wine-plays.game_folder PROPERTIES
+  FIXTURES_SETUP wine_game
+  LABELS wine-plays
+  TIMEOUT 120)
+
+# Under Wine a start takes a few seconds more, and each play boots a Wine prefix of its own
+# (about 10 s); the bounds are those of the Linux plays with room for that.
+foreach(_play opening school_years endings album file_faults file_faults_endings)
+  add_test(NAME wine-plays.${_play}
+    COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/${_play}.sh" "${_wine_game}"
+            "${CMAKE_CURRENT_BINARY_DIR}/${_play}")
+  set_tests_properties(wine-plays.${_play} PROPERTIES
+    FIXTURES_REQUIRED wine_game
+    LABELS wine-plays
+    RUN_SERIAL TRUE
+    TIMEOUT 400)
+endforeach()
+set_tests_properties(wine-plays.endings wine-plays.file_faults_endings PROPERTIES TIMEOUT 700)
