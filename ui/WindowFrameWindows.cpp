@@ -38,8 +38,14 @@ QMargins EstimateFrame() {
           scaled(rect.bottom - 100)};
 }
 
-void DescribeToWindowManager(QWidget* window, bool /*framed*/, bool /*close*/, bool /*minimise*/,
+void DescribeToWindowManager(QWidget* window, bool framed, bool /*close*/, bool /*minimise*/,
                              bool /*maximise*/, bool inTaskbar) {
+  // Every framed window has a fixed size: a thin fixed border, as EstimateFrame reckons it,
+  // not the sizing border the toolkit gives windows by default (whose edges would offer to
+  // resize a window that cannot be resized).
+  if (framed) {
+    window->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+  }
   if (inTaskbar) {
     return;
   }
