@@ -27,9 +27,15 @@ void LoadJapaneseTranslations() {
     return;
   }
   translator = new QTranslator(QCoreApplication::instance());
-  if (translator->load(QStringLiteral("qtbase_ja"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(translator);
+  // The Windows game folder carries Qt's file in a folder of its own beside the programs, found
+  // there whichever Qt libraries a program runs with; elsewhere it is where Qt keeps it.
+  for (const QString& folder :
+       {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+    if (translator->load(QStringLiteral("qtbase_ja"), folder)) {
+      QCoreApplication::installTranslator(translator);
+      return;
+    }
   }
 }
 

@@ -6,6 +6,15 @@
 #include "ui/QtBridge.h"
 
 namespace ui {
+namespace {
+
+#ifdef Q_OS_WIN
+constexpr bool kNamesIgnoreCase = true;
+#else
+constexpr bool kNamesIgnoreCase = false;
+#endif
+
+}  // namespace
 
 std::string CurrentFolder() {
   return detail::ToStdString(QDir::currentPath());
@@ -19,10 +28,16 @@ std::string FindFile(std::string_view name) {
     return {};
   }
   const QDir folder = QDir::current();
-  if (QFileInfo(folder, wanted).isFile()) {
+  // Where names keep their letter case apart, an exact name is found at once. Windows would
+  // find a name in any case that way, and give it back as asked rather than as stored; the
+  // list below gives it as stored there.
+  if (!kNamesIgnoreCase && QFileInfo(folder, wanted).isFile()) {
     return detail::ToStdString(folder.absoluteFilePath(wanted));
   }
   const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden);
+  if (entries.contains(wanted, Qt::CaseSensitive)) {
+    return detail::ToStdString(folder.absoluteFilePath(wanted));
+  }
   for (const QString& entry : entries) {
     if (entry.compare(wanted, Qt::CaseInsensitive) == 0) {
       return detail::ToStdString(folder.absoluteFilePath(entry));

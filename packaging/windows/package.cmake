@@ -46,7 +46,7 @@ set(_plugins
   "${_qt_prefix}/plugins/styles/qwindowsvistastyle.dll")
 install(FILES "${_qt_prefix}/plugins/platforms/qwindows.dll" DESTINATION platforms)
 install(FILES "${_qt_prefix}/plugins/styles/qwindowsvistastyle.dll" DESTINATION styles)
-install(FILES /usr/share/qt6/translations/qtbase_ja.qm DESTINATION translations)
+install(FILES "${POTEPERIA_QT_JAPANESE}" DESTINATION translations)
 install(FILES "${CMAKE_CURRENT_LIST_DIR}/qt.conf" DESTINATION .)
 
 # The libraries: read from what the programs, the sound module and the plugins import, followed

@@ -5,19 +5,18 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "tests/support/Fakes.h"
+#include "tests/support/Pattern.h"
 #include "tests/support/ScriptedRandom.h"
+#include "tests/support/SoundWatch.h"
 #include "ui/Application.h"
 #include "ui/Events.h"
 #include "ui/Files.h"
@@ -69,8 +68,16 @@ TEST_F(Pictures, LoadsBmpWhateverTheLetterCase) {
 TEST_F(Pictures, AnExactNameWinsOverOneInAnotherCase) {
   WriteBmp("end1.bmp", 10, 10);
   WriteBmp("END1.BMP", 20, 20);
+#ifdef Q_OS_WIN
+  // A Windows folder holds one file whatever the case of its name: the second picture went
+  // into the first one's file, which either name finds.
+  ASSERT_EQ(QDir().entryList(QDir::Files), QStringList{"end1.bmp"});
+  EXPECT_EQ(ui::LoadPicture("END1.BMP").Width(), 20);
+  EXPECT_EQ(ui::LoadPicture("end1.bmp").Width(), 20);
+#else
   EXPECT_EQ(ui::LoadPicture("END1.BMP").Width(), 20);
   EXPECT_EQ(ui::LoadPicture("end1.bmp").Width(), 10);
+#endif
 }
 
 TEST_F(Pictures, EmptyNameGivesTheEmptyPicture) {
@@ -165,8 +172,10 @@ TEST_F(Pictures, ErrorBoxIsCriticalAndNamesFileAndFolder) {
         ui::LoadPicture("EVE02.BMP");
       },
       ::testing::ExitedWithCode(1),
-      "\\[box icon=" + critical + " title=テスト text=ファイルが見つかりません.*EVE02.BMP.*" +
-          folder);
+      testing_support::ContainsPattern("\\[box icon=" + critical +
+                                       " title=テスト text=ファイルが見つかりません\n\n"
+                                       "ファイル: EVE02\\.BMP\nフォルダ: " +
+                                       folder + "\\]"));
 }
 
 using Sounds = InFolder;
@@ -188,26 +197,15 @@ TEST_F(Sounds, RealPlayerStartsTheFileFoundWithoutWaitingAndAMissingOneStopsIt) 
   wav.write(header + data);
   wav.close();
 
-  // The sounds the real player holds: its effects live as children of the application object
-  // (found by class name: the tests do not link the sound library).
-  const auto effects = [] {
-    std::vector<std::string> sources;
-    for (QObject* child : QCoreApplication::instance()->findChildren<QObject*>()) {
-      if (std::string_view(child->metaObject()->className()) == "QSoundEffect") {
-        sources.push_back(
-            QFileInfo(child->property("source").toUrl().toLocalFile()).fileName().toStdString());
-      }
-    }
-    return sources;
-  };
-
+  // What the real player plays, seen from outside.
+  const testing_support::SoundWatch watch;
   QElapsedTimer timer;
   timer.start();
   ui::PlaySound("pldemo.wav");
   EXPECT_LT(timer.elapsed(), 500) << "playing does not wait for the sound";
-  EXPECT_EQ(effects(), std::vector<std::string>{"PLDEMO.WAV"}) << "the file found is played";
+  EXPECT_EQ(watch.Playing(), std::vector<std::string>{"PLDEMO.WAV"}) << "the file found is played";
   ui::PlaySound("Dummy.wav", true);  // missing, and asked not to alert
-  EXPECT_EQ(effects(), std::vector<std::string>{}) << "a missing sound stops the one playing";
+  EXPECT_EQ(watch.Playing(), std::vector<std::string>{}) << "a missing sound stops the one playing";
   // The sound library goes on reading the file on a thread of its own; let it finish, as it
   // does in the programs, so that the test program does not end in the middle of it.
   QTest::qWait(1000);
@@ -219,27 +217,47 @@ TEST(Files, FindFileStaysInTheCurrentFolder) {
   }
 }
 
-TEST(Files, ExecutableNameDropsTheWindowsSuffix) {
+TEST(Files, ExecutableNameIsThisPlatformsFileName) {
+#ifdef Q_OS_WIN
+  // Windows names its programs by the name the game gives.
+  EXPECT_EQ(ui::ExecutableName("ppAlbum.exe"), "ppAlbum.exe");
+  EXPECT_EQ(ui::ExecutableName("ppalbum.EXE"), "ppalbum.EXE");
+#else
   EXPECT_EQ(ui::ExecutableName("ppAlbum.exe"), "ppAlbum");
   EXPECT_EQ(ui::ExecutableName("ppalbum.EXE"), "ppalbum");
+#endif
   EXPECT_EQ(ui::ExecutableName("ppAlbum"), "ppAlbum");
 }
 
 using Programs = InFolder;
 
+// The album program's file on this platform.
+#ifdef Q_OS_WIN
+constexpr char kAlbumFile[] = "ppAlbum.exe";
+#else
+constexpr char kAlbumFile[] = "ppAlbum";
+#endif
+
 TEST_F(Programs, StartsTheProgramByFullPathFromTheCurrentFolder) {
-  QFile program("ppAlbum");
+  QFile program(kAlbumFile);
+  ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+  program.close();
+  EXPECT_EQ(ui::FindProgram("ppalbum.exe"), "") << "an empty file is no program";
   ASSERT_TRUE(program.open(QIODevice::WriteOnly));
   program.write("#!/bin/sh\n");
   program.close();
+#ifndef Q_OS_WIN
+  // Windows knows a program by its name; here it also needs the right to run.
   EXPECT_EQ(ui::FindProgram("ppalbum.exe"), "") << "not executable yet";
   program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+#endif
 
-  EXPECT_EQ(ui::FindProgram("ppalbum.exe"), ui::CurrentFolder() + "/ppAlbum");
+  const std::string path = ui::CurrentFolder() + "/" + kAlbumFile;
+  EXPECT_EQ(ui::FindProgram("ppalbum.exe"), path) << "found by its name as stored";
   testing_support::FakeProcesses processes;
   ui::ProcessSeam::Scoped use(processes);
   ui::StartProgram(ui::FindProgram("ppalbum.exe"));
-  EXPECT_EQ(processes.started, std::vector<std::string>{ui::CurrentFolder() + "/ppAlbum"});
+  EXPECT_EQ(processes.started, std::vector<std::string>{path});
 }
 
 TEST_F(Programs, AProgramThatCannotBeStartedIsReportedAndEndsWithStatusOne) {

@@ -13,11 +13,21 @@
 #include "game/endings/Form5.h"
 #include "game/school/Module1.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/Pattern.h"
 #include "ui/Process.h"
 
 namespace {
 
 using school::CurrentEvent;
+
+// The album program's file on this platform, as the game asks for it and in capitals.
+#ifdef Q_OS_WIN
+const QString kAlbumFile = QStringLiteral("ppAlbum.exe");
+const QString kAlbumFileInCapitals = QStringLiteral("PPALBUM.EXE");
+#else
+const QString kAlbumFile = QStringLiteral("ppAlbum");
+const QString kAlbumFileInCapitals = QStringLiteral("PPALBUM");
+#endif
 
 TEST(RollOrder, ConfessingHeroinesPictureComesLast) {
   const struct {
@@ -67,7 +77,7 @@ class StaffRoll : public ::testing::Test {
   }
 
   // Puts an album program into the folder: a script that does nothing.
-  void AddAlbum(const QString& name = QStringLiteral("ppAlbum")) {
+  void AddAlbum(const QString& name = kAlbumFile) {
     QFile file(folder_.filePath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("#!/bin/sh\nexit 0\n");
@@ -212,7 +222,7 @@ TEST_F(StaffRoll, NoAlbumNoQuestion) {
 
 TEST_F(StaffRoll, YesStartsTheAlbumByFullPathFromTheCurrentFolder) {
   AddAlbum();
-  const std::string path = folder_.absoluteFilePath(QStringLiteral("ppAlbum")).toStdString();
+  const std::string path = folder_.absoluteFilePath(kAlbumFile).toStdString();
   EXPECT_EXIT(
       {
         testing_support::PrintingMessageBoxes boxes;
@@ -230,8 +240,8 @@ TEST_F(StaffRoll, YesStartsTheAlbumByFullPathFromTheCurrentFolder) {
 }
 
 TEST_F(StaffRoll, AlbumNameMatchesWithoutRegardToCase) {
-  AddAlbum(QStringLiteral("PPALBUM"));
-  const std::string path = folder_.absoluteFilePath(QStringLiteral("PPALBUM")).toStdString();
+  AddAlbum(kAlbumFileInCapitals);
+  const std::string path = folder_.absoluteFilePath(kAlbumFileInCapitals).toStdString();
   EXPECT_EXIT(
       {
         testing_support::PrintingMessageBoxes boxes;
@@ -267,7 +277,8 @@ TEST_F(StaffRoll, AlbumThatCannotStartIsReported) {
         endings::OfferAlbum();
       },
       ::testing::ExitedWithCode(1),
-      "\\[box 4 テスト\\|[^]]*ppAlbum[^]]*" + folder_.absolutePath().toStdString());
+      testing_support::ContainsPattern("\\[box 4 テスト\\|[^]]*" + kAlbumFile.toStdString() +
+                                       "[^]]*" + folder_.absolutePath().toStdString()));
 }
 
 TEST_F(StaffRoll, MissingPictureIsReportedAtTheTickThatReadsIt) {
@@ -284,8 +295,8 @@ TEST_F(StaffRoll, MissingPictureIsReportedAtTheTickThatReadsIt) {
         ui::End(3);
       },
       ::testing::ExitedWithCode(1),
-      "\\[tick 90\\]\n.*\\[box 4 テスト\\|[^]]*end2.bmp[^]]*" +
-          folder_.absolutePath().toStdString());
+      testing_support::ContainsPattern("\\[tick 90\\]\n.*\\[box 4 テスト\\|[^]]*end2\\.bmp[^]]*" +
+                                       folder_.absolutePath().toStdString()));
 }
 
 TEST_F(StaffRoll, UnreadablePictureIsReportedToo) {
@@ -301,7 +312,8 @@ TEST_F(StaffRoll, UnreadablePictureIsReportedToo) {
         Tick(roll, 91);
         ui::End(3);
       },
-      ::testing::ExitedWithCode(1), "\\[box 4 テスト\\|[^]]*end2.bmp");
+      ::testing::ExitedWithCode(1),
+      testing_support::ContainsPattern("\\[box 4 テスト\\|[^]]*end2\\.bmp"));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/school/Form4.h"
 #include "game/school/Module1.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/Pattern.h"
 #include "tests/support/ScriptedRandom.h"
 
 namespace {
@@ -525,10 +526,11 @@ TEST_F(StartGame, BriefsRunsTheSchoolYearsAndReturnsWithTheConfessionOpen) {
         ui::End(0);
       },
       ::testing::ExitedWithCode(0),
-      std::string(kBriefing) +
+      testing_support::ContainsPattern(
+          std::string(kBriefing) +
           ".*\\[box 1 卒業式\\|さて、松本松本（またかよ）！、いよいよ、卒業式の日だ。[^]]*\\]\n"
           ".*\\[box 0 ぽてぺん\\|中略\\]\n"
-          ".*\\[returned: confession 1, main window 0, message window 0\\]\n$");
+          ".*\\[returned: confession 1, main window 0, message window 0\\]\n\\z"));
 }
 
 TEST_F(StartGame, MissingPictureIsReportedBeforeTheMainWindowShows) {
@@ -540,8 +542,9 @@ TEST_F(StartGame, MissingPictureIsReportedBeforeTheMainWindowShows) {
         school::StartGame();
       },
       ::testing::ExitedWithCode(1),
-      std::string(kBriefing) + ".*\\[box 4 テスト\\|.*EVE13.BMP.*" +
-          QDir::currentPath().toStdString());
+      testing_support::ContainsPattern(std::string(kBriefing) +
+                                       ".*\\[box 4 テスト\\|[^]]*EVE13\\.BMP[^]]*" +
+                                       QDir::currentPath().toStdString()));
 }
 
 }  // namespace
