@@ -112,7 +112,7 @@ class CommandButton final : public Control {
   // What pressing it does, for a screen reader, which says it after the caption.
   void SetDescription(std::string_view description);
   // A key (e.g. "T") that presses the button whenever its window is active, wherever the focus
-  // is in that window; a screen reader reads it as the button's shortcut.
+  // is in that window; a screen reader finds it as the key of the button's press.
   void SetKey(std::string_view key);
   bool TextClipped() const override;
 

@@ -425,10 +425,13 @@ TEST_F(SchoolWindows, TPhonesWhileTheStopButtonHasTheFocus) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return phoneWasOpen && !forms::Form4.IsLoaded(); }, 5000));
   EXPECT_EQ(school::TimeStopped, 0);
 
-  // A screen reader finds the key on the button.
+  // A screen reader finds the key as the one of the button's press.
   QAccessibleInterface* phone = QAccessible::queryAccessibleInterface(main.Command2.Widget());
   ASSERT_NE(phone, nullptr);
-  EXPECT_EQ(phone->text(QAccessible::Accelerator), QStringLiteral("T"));
+  ASSERT_NE(phone->actionInterface(), nullptr);
+  EXPECT_EQ(
+      phone->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+      QStringList{QStringLiteral("T")});
 }
 
 // The briefing, the pictures and the whole school years in a folder of event pictures; the
