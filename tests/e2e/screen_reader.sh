@@ -105,12 +105,16 @@ listen 3
 # how soon the reader tells the day's event.
 press "$main" space
 stopped_at=$(date +%H:%M:%S.%N)
+# Waits up to 10 s until the game has made window $1 the active one; fails saying $2.
+expect_activated() {
+  local deadline=$((SECONDS + 10))
+  until [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; do
+    ((SECONDS < deadline)) || fail "$2"
+    sleep 0.05
+  done
+}
 # The way on (次いってみよう) takes the focus when time stops.
-deadline=$((SECONDS + 10))
-until [ "$(xdotool getactivewindow 2>/dev/null)" = "$message" ]; do
-  ((SECONDS < deadline)) || fail "the message window did not take the focus when time stopped"
-  sleep 0.05
-done
+expect_activated "$message" "the message window did not take the focus when time stopped"
 listen 2
 # The phone, from the main window's other button: Tab, then Space; Enter answers よし.
 press "$main" Tab
@@ -119,17 +123,22 @@ phone=$(wait_window "^女子雄と電話\$")
 listen 3
 press "$phone" Return
 wait_gone "^女子雄と電話\$"
-# Back to the message window, where Space lets time run on.
+# The main window has the focus again once the phone has gone: the message window is activated
+# only then, so that Space goes there and not to the phone's button.
+expect_activated "$main" "the main window did not take the focus back from the phone"
+# Back to the message window, where Space lets time run on; the game then activates the main
+# window again, on the next day.
 press "$message" space
+expect_activated "$main" "the days did not run on after Space in the message window"
 # While the days run, 時間よ止まれ has the focus (each day gives it back), and T phones.
-activate "$main"
 listen 1
-press "$main" t
+xdotool key t
 phone=$(wait_window "^女子雄と電話\$")
 note "T phoned while the days ran"
 listen 3
 press "$phone" Return
 wait_gone "^女子雄と電話\$"
+expect_activated "$main" "the main window did not take the focus back from the phone"
 
 # Space in the main window stops time, Space in the message window lets it run on, on as many
 # days as can be, so that a heroine's degree passes 10 and she confesses. The game itself says
@@ -143,10 +152,14 @@ graduation_shown() { xdotool search --onlyvisible --name "^卒業式\$" >/dev/nu
 # window the game asked for but that the window manager did not activate within 2 s (a player
 # would switch to it) is activated from here.
 await_active() {
-  local deadline=$((SECONDS + 30)) nudge=$((${EPOCHREALTIME/./} + 2000000))
+  local deadline=$((SECONDS + 30)) nudge=$((${EPOCHREALTIME/./} + 2000000)) polls=0
   until [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; do
-    graduation_shown && return 1
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended in the school years"
+    # The search for the question takes longer than a day: the days run on while it looks, so
+    # it is made at every tenth look only.
+    if ((++polls % 10 == 0)); then
+      graduation_shown && return 1
+      kill -0 "$game_pid" 2>/dev/null || fail "the game ended in the school years"
+    fi
     ((SECONDS < deadline)) || fail "window $1 was not activated within 30 s"
     if ((${EPOCHREALTIME/./} > nudge)); then
       nudges=$((nudges + 1))
@@ -188,7 +201,8 @@ note "a heroine confessed: the staff roll"
 box=$(wait_window "^凝るねー\$" 60)
 listen
 press "$box" y
-expect_exit 10 0
+# The leak check at the end, with whole stacks, took 7 s on a busy machine.
+expect_exit 30 0
 album=$(wait_window "^Poteperia Album Mode\$" 20)
 album_pid=$(xdotool getwindowpid "$album")
 pids+=("$album_pid")
