@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -380,6 +381,10 @@ bool CommandButton::TextClipped() const {
 
 void CommandButton::SetDescription(std::string_view description) {
   widget_->setAccessibleDescription(detail::ToQString(description));
+}
+
+void CommandButton::SetKey(std::string_view key) {
+  static_cast<QPushButton*>(widget_)->setShortcut(QKeySequence(detail::ToQString(key)));
 }
 
 void CommandButton::SetFocus() {

@@ -111,6 +111,9 @@ class CommandButton final : public Control {
   void SetFocus();
   // What pressing it does, for a screen reader, which says it after the caption.
   void SetDescription(std::string_view description);
+  // A key (e.g. "T") that presses the button whenever its window is active, wherever the focus
+  // is in that window; a screen reader finds it as the key of the button's press.
+  void SetKey(std::string_view key);
   bool TextClipped() const override;
 
  private:

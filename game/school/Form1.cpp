@@ -60,6 +60,10 @@ Form1::Form1()
   Command1.onClick = [] { TimeStopped = kTrue; };
   // The phone window is modal: no day passes until it has closed.
   Command2.onClick = [] { forms::Form4.Show(true); };
+  // The days give 時間よ止まれ the focus a hundred times a second, so Tab cannot stay on the
+  // phone while they run: a key of its own reaches it then, as the mouse does.
+  Command2.SetKey("T");
+  Command2.SetDescription("T キーでも電話します");
 }
 
 void Form1::Load() {

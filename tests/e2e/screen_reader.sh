@@ -11,20 +11,6 @@ source "$(dirname "$0")/ending_steps.sh"
 # The game starts the real album through a stand-in that keeps its output and exit status.
 album_recording_stand_in "$out/album.status" "$out/album.log"
 
-# Keys are held for a moment, as a hand holds them. The toolkit hands each key press and release
-# to the screen reader and holds it until the reader's word; a release whose window has gone
-# meanwhile (Enter closes a message box on the press) is never freed, and the leak checker
-# would report the toolkit's loss, not the game's.
-tap() {
-  xdotool keydown "$1"
-  sleep 0.3
-  xdotool keyup "$1"
-}
-press() {
-  activate "$1"
-  tap "$2"
-}
-
 start_desktop
 
 # The desktop settings in a key file of the test's own; Orca's settings beside them.
@@ -60,6 +46,33 @@ until orca_on_bus; do
   sleep 0.2
 done
 
+# Orca goes on loading its settings and scripts for a while after it comes on the bus, and missed
+# the first song line of a game started meanwhile: the game starts once Orca spends under a tenth
+# of its time working over 0.3 s (its processor time, read from /proc).
+reader_cpu() { awk '{ print $14 + $15 }' "/proc/$orca_pid/stat"; }
+deadline=$((SECONDS + 30))
+before=$(reader_cpu)
+while sleep 0.3; do
+  after=$(reader_cpu)
+  ((after - before <= 3)) && break
+  ((SECONDS < deadline)) || fail "Orca was still busy 30 s after it came on the accessibility bus"
+  before=$after
+done
+
+# The toolkit's screen-reader bridge loses the keys it holds for windows that have gone
+# (screen_reader.supp says where); its entry joins the suppressions of every test, and the leak
+# checker takes whole stacks, as the toolkit is built without frame pointers and the fast
+# unwinder stops at its first frame, short of the function the entry names.
+if [[ ${LSAN_OPTIONS:-} == *suppressions=* ]]; then
+  suppressions=${LSAN_OPTIONS#*suppressions=}
+  suppressions=${suppressions%%:*}
+  cat "$suppressions" "$(dirname "$0")/screen_reader.supp" >"$out/lsan.supp"
+  LSAN_OPTIONS=$(echo "$LSAN_OPTIONS" | sed "s|suppressions=[^:]*|suppressions=$out/lsan.supp|")
+  export LSAN_OPTIONS
+fi
+# Five frames are enough to reach it, and keep the whole-stack unwinder cheap: the game answers
+# the screen reader's every question, and a slower game kept it behind.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0:malloc_context_size=5"
 start_game
 
 # A player hears each window out before answering it: the reader is given time to speak. Keys
@@ -92,45 +105,88 @@ listen 3
 # how soon the reader tells the day's event.
 press "$main" space
 stopped_at=$(date +%H:%M:%S.%N)
+# Waits up to 10 s until the game has made window $1 the active one; fails saying $2.
+expect_activated() {
+  local deadline=$((SECONDS + 10))
+  until [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; do
+    ((SECONDS < deadline)) || fail "$2"
+    sleep 0.05
+  done
+}
 # The way on (次いってみよう) takes the focus when time stops.
-deadline=$((SECONDS + 10))
-until [ "$(xdotool getactivewindow 2>/dev/null)" = "$message" ]; do
-  ((SECONDS < deadline)) || fail "the message window did not take the focus when time stopped"
-  sleep 0.05
-done
+expect_activated "$message" "the message window did not take the focus when time stopped"
 listen 2
 # The phone, from the main window's other button: Tab, then Space; Enter answers よし.
 press "$main" Tab
-tap space
+xdotool key space
 phone=$(wait_window "^女子雄と電話\$")
 listen 3
 press "$phone" Return
 wait_gone "^女子雄と電話\$"
-# Back to the message window, where Space lets time run on.
+# The main window has the focus again once the phone has gone: the message window is activated
+# only then, so that Space goes there and not to the phone's button.
+expect_activated "$main" "the main window did not take the focus back from the phone"
+# Back to the message window, where Space lets time run on; the game then activates the main
+# window again, on the next day.
 press "$message" space
+expect_activated "$main" "the days did not run on after Space in the message window"
+# While the days run, 時間よ止まれ has the focus (each day gives it back), and T phones.
+listen 1
+xdotool key t
+phone=$(wait_window "^女子雄と電話\$")
+note "T phoned while the days ran"
+listen 3
+press "$phone" Return
+wait_gone "^女子雄と電話\$"
+expect_activated "$main" "the main window did not take the focus back from the phone"
 
-# Space alone, again and again, plays the school years at the pace of a player who hears each
-# event out: it stops
-# time in the main window, and goes on from the message window, which has the focus while time
-# stands. Then the days run to their end with no key: a key still awaiting the reader's word
-# when its window goes away (the main window, on graduation day) is never freed by the
-# toolkit, and the leak checker would report it.
-stops=0
-while ((stops < 8)) && ! xdotool search --onlyvisible --name "^卒業式\$" >/dev/null 2>&1; do
-  kill -0 "$game_pid" 2>/dev/null || fail "the game ended in the school years"
-  tap space
-  listen 2.5
-  tap space
-  listen 0.1
+# Space in the main window stops time, Space in the message window lets it run on, on as many
+# days as can be, so that a heroine's degree passes 10 and she confesses. The game itself says
+# when each key is due: it activates the message window when time stops and the main window when
+# the days run again, so each Space goes to the window that the game has just activated (each
+# window of the two waits for this Space alone). The game is never held (SIGSTOP), as the endings'
+# mouse plays hold it: the screen reader asks the game about every change and waits for its word,
+# and a held game held the reader minutes behind.
+graduation_shown() { xdotool search --onlyvisible --name "^卒業式\$" >/dev/null 2>&1; }
+# Waits until window $1 is the active one; fails (1) once the graduation question shows. A
+# window the game asked for but that the window manager did not activate within 2 s (a player
+# would switch to it) is activated from here.
+await_active() {
+  local deadline=$((SECONDS + 30)) nudge=$((${EPOCHREALTIME/./} + 2000000)) polls=0
+  until [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; do
+    # The search for the question takes longer than a day: the days run on while it looks, so
+    # it is made at every tenth look only.
+    if ((++polls % 10 == 0)); then
+      graduation_shown && return 1
+      kill -0 "$game_pid" 2>/dev/null || fail "the game ended in the school years"
+    fi
+    ((SECONDS < deadline)) || fail "window $1 was not activated within 30 s"
+    if ((${EPOCHREALTIME/./} > nudge)); then
+      nudges=$((nudges + 1))
+      xdotool windowactivate "$1" 2>/dev/null || true
+      nudge=$((${EPOCHREALTIME/./} + 2000000))
+    fi
+    sleep 0.01
+  done
+}
+stops=0 nudges=0
+while await_active "$main"; do
+  xdotool key space
+  await_active "$message" || break
   stops=$((stops + 1))
+  # The player hears the event out before going on: the reader works through some thirty
+  # changes for each stop (the event, the windows' activation and focus, the date), and one
+  # left more than fifty behind spent its time sorting what it was told and fell minutes behind.
+  sleep 2
+  xdotool key space
 done
-note "stopped time $stops times in the school years"
+note "stopped time $stops times in the school years ($nudges windows activated by the script)"
 
 # Graduation day: Enter (No, asked again), then Y; Enter closes the scroll's box; Enter goes
-# on from the confession: to the staff roll when a heroine likes the player more than 10, else
-# (the gag character confesses) to the end of the game.
+# on from the confession to the staff roll, and after the roll the game offers the album: Y
+# starts it, and the game ends.
 box=$(wait_window "^卒業式\$" 120)
-listen
+listen 3
 press "$box" Return
 wait_gone_id "$box"
 box=$(wait_window "^卒業式\$" 5)
@@ -140,29 +196,19 @@ wait_gone "^卒業式\$"
 confession=$(sit_through_scroll)
 listen
 press "$confession" Return
-real_ending=""
-deadline=$((SECONDS + 5))
-while ((SECONDS < deadline)) && kill -0 "$game_pid" 2>/dev/null; do
-  if xdotool search --onlyvisible --name "^Ending\$" >/dev/null 2>&1; then
-    real_ending=yes
-    break
-  fi
-  sleep 0.05
-done
-if [ -n "$real_ending" ]; then
-  note "a heroine confessed: the staff roll"
-  # After the roll, the game offers the album: Y starts it, and the game ends.
-  box=$(wait_window "^凝るねー\$" 40)
-  listen
-  press "$box" y
-  expect_exit 10 0
-else
-  note "the gag character confessed: the game ends, and the album is started from its folder"
-  expect_exit 10 0
-  (cd "$work" && exec ./ppAlbum) >/dev/null 2>&1 &
-fi
+wait_staff_roll >/dev/null
+note "a heroine confessed: the staff roll"
+box=$(wait_window "^凝るねー\$" 60)
+listen
+press "$box" y
+# The leak check at the end, with whole stacks, took 7 s on a busy machine.
+expect_exit 30 0
 album=$(wait_window "^Poteperia Album Mode\$" 20)
-pids+=("$(xdotool getwindowpid "$album")")
+album_pid=$(xdotool getwindowpid "$album")
+pids+=("$album_pid")
+# The album the game started, behind the stand-in, and no other.
+[ "$(readlink "/proc/$album_pid/exe")" = "$(realpath "$work/ppAlbum.bin")" ] ||
+  fail "the album window belongs to $(readlink "/proc/$album_pid/exe"), not to the album the game started"
 sleep 1
 # The first heroine's button has the focus: Space plays her pictures; once the buttons are back,
 # Tab moves to the next one, and Alt+F4 closes the album.
@@ -233,16 +279,15 @@ expect_said "the day's event when time stopped" \
 event_line=$heard
 expect_said "the way on and what it does" "^次いってみよう push button\.$"
 expect_said "what the way on does" "^時間がまた流れます\.$"
-expect_said "the phone's names and levels" \
-  "^女子雄と電話 dialog 螺子野　沙希 ぽてぺん度 [0-9]+、湯出田　タ子 ぽてぺん度 [0-9]+、板角　ゆかり ぽてぺん度 [0-9]+\.$"
+phone_said="^女子雄と電話 dialog 螺子野　沙希 ぽてぺん度 [0-9]+、湯出田　タ子 ぽてぺん度 [0-9]+、板角　ゆかり ぽてぺん度 [0-9]+\.$"
+expect_said "the phone's names and levels" "$phone_said"
+expect_said "the phone's names and levels, phoned by T while the days ran" "$phone_said"
 expect_said "the graduation question" "^alert 卒業式"
 expect_said "the confession's words and the way on" \
   "^notification 「[^」]+」 / ぽてぺん！ / Enter か Space で次へ\.?$"
-if [ -n "$real_ending" ]; then
-  expect_said "the staff roll's names" \
-    "^notification ぽてぺりあ / .*螺子野沙希 / .*伝説の木下Ⅱ / .*Ｐｅｌｋａｎｏ"
-  expect_said "the album question" "^alert 凝るねー"
-fi
+expect_said "the staff roll's names" \
+  "^notification ぽてぺりあ / .*螺子野沙希 / .*伝説の木下Ⅱ / .*Ｐｅｌｋａｎｏ"
+expect_said "the album question" "^alert 凝るねー"
 expect_said "the album window" "^Poteperia Album Mode frame\.$"
 expect_said "the album's first button" "^螺子野　沙希 push button\.$"
 expect_said "a heroine's button, after Tab" \

@@ -403,6 +403,38 @@ TEST_F(SchoolWindows, PhoneIsModalAndClosesWithItsButton) {
   EXPECT_FALSE(forms::Form4.IsLoaded());
 }
 
+// While the days run, 時間よ止まれ is given the focus every day: T phones all the same, and does
+// not stop time.
+TEST_F(SchoolWindows, TPhonesWhileTheStopButtonHasTheFocus) {
+  school::Form1& main = *forms::Form1;
+  forms::Form1.Show();
+  main.Widget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main.Widget()));
+  main.Command1.SetFocus();
+  ASSERT_TRUE(main.Command1.Widget()->hasFocus());
+
+  bool phoneWasOpen = false;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (forms::Form4.IsLoaded() && forms::Form4.Visible()) {
+      phoneWasOpen = true;
+      QTest::mouseClick(forms::Form4->Command1.Widget(), Qt::LeftButton);
+    }
+  });
+  closer.start(20);
+  QTest::keyClick(main.Command1.Widget(), Qt::Key_T);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return phoneWasOpen && !forms::Form4.IsLoaded(); }, 5000));
+  EXPECT_EQ(school::TimeStopped, 0);
+
+  // A screen reader finds the key as the one of the button's press.
+  QAccessibleInterface* phone = QAccessible::queryAccessibleInterface(main.Command2.Widget());
+  ASSERT_NE(phone, nullptr);
+  ASSERT_NE(phone->actionInterface(), nullptr);
+  EXPECT_EQ(
+      phone->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+      QStringList{QStringLiteral("T")});
+}
+
 // The briefing, the pictures and the whole school years in a folder of event pictures; the
 // boxes and the end of the program are read from the child process's standard error.
 class StartGame : public ::testing::Test {
