@@ -1,5 +1,6 @@
-# Sourced by the benchmark scripts: a virtual screen with a window manager, as on a player's
-# desktop. start_virtual_screen sets DISPLAY; stop_virtual_screen ends both.
+# Sourced by the benchmark scripts and the Windows installer test: a virtual screen with a
+# window manager, as on a player's desktop. start_virtual_screen sets DISPLAY;
+# stop_virtual_screen ends both.
 screen_pids=()
 
 start_virtual_screen() {

@@ -7,6 +7,7 @@
 #
 # Usage: packaging/windows/test-installer.sh INSTALLER.exe GAME.zip OUTPUT_FOLDER
 set -euo pipefail
+source "$(dirname "$0")/../../bench/virtual_screen.sh"
 installer=$(realpath "$1")
 zip=$(realpath "$2")
 out=$3
@@ -21,10 +22,9 @@ fail() {
 }
 note() { echo "-- $*"; }
 
-pids=()
 cleanup() {
   wineserver -k 2>/dev/null || true
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  stop_virtual_screen
 }
 trap cleanup EXIT
 
@@ -35,24 +35,8 @@ export WINEPREFIX="$out/prefix" WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 drive="$WINEPREFIX/drive_c"
 
-for try in $(seq 20); do
-  n=$((RANDOM % 900 + 100))
-  [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do
-    xdpyinfo -display ":$n" >/dev/null 2>&1 && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.1
-  done
-  if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-    pids+=("$xvfb")
-    export DISPLAY=":$n"
-    break
-  fi
-  kill "$xvfb" 2>/dev/null || true
-done
-[ -n "${DISPLAY:-}" ] || fail "the virtual screen did not start"
+start_virtual_screen
+xdpyinfo >/dev/null 2>&1 || fail "the virtual screen did not start"
 
 started=$SECONDS
 wineboot -i >"$out/wineboot.log" 2>&1
