@@ -6,15 +6,6 @@
 #include "ui/QtBridge.h"
 
 namespace ui {
-namespace {
-
-#ifdef Q_OS_WIN
-constexpr bool kNamesIgnoreCase = true;
-#else
-constexpr bool kNamesIgnoreCase = false;
-#endif
-
-}  // namespace
 
 std::string CurrentFolder() {
   return detail::ToStdString(QDir::currentPath());
@@ -31,7 +22,7 @@ std::string FindFile(std::string_view name) {
   // Where names keep their letter case apart, an exact name is found at once. Windows would
   // find a name in any case that way, and give it back as asked rather than as stored; the
   // list below gives it as stored there.
-  if (!kNamesIgnoreCase && QFileInfo(folder, wanted).isFile()) {
+  if (!detail::FileNamesIgnoreCase() && QFileInfo(folder, wanted).isFile()) {
     return detail::ToStdString(folder.absoluteFilePath(wanted));
   }
   const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden);
@@ -48,23 +39,6 @@ std::string FindFile(std::string_view name) {
 
 bool FileExists(std::string_view name) {
   return !FindFile(name).empty();
-}
-
-std::string ExecutableName(std::string_view windowsName) {
-#ifdef Q_OS_WIN
-  return std::string(windowsName);
-#else
-  std::string name(windowsName);
-  constexpr std::string_view kExe = ".exe";
-  if (name.size() > kExe.size()) {
-    const std::string tail =
-        detail::ToStdString(detail::ToQString(name.substr(name.size() - kExe.size())).toLower());
-    if (tail == kExe) {
-      name.resize(name.size() - kExe.size());
-    }
-  }
-  return name;
-#endif
 }
 
 std::string FindProgram(std::string_view windowsName) {

@@ -23,4 +23,11 @@ std::string ExecutableName(std::string_view windowsName);
 // not executable or empty.
 std::string FindProgram(std::string_view windowsName);
 
+namespace detail {
+
+// Whether this platform's file system finds a name in any letter case.
+bool FileNamesIgnoreCase();
+
+}  // namespace detail
+
 }  // namespace ui
