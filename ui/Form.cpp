@@ -38,7 +38,7 @@ class FrameWatcher final : public QObject {
       if (auto* window = qobject_cast<QWindow*>(object);
           window != nullptr && window->isTopLevel() &&
           !(window->flags() & Qt::FramelessWindowHint)) {
-        const QMargins reported = window->frameMargins();
+        const QMargins reported = detail::FrameMargins(window);
         if (!reported.isNull()) {
           decoratedFrame = reported;
           frameLearnt = true;
@@ -56,7 +56,7 @@ QMargins FrameOf(BorderStyle border, const QWidget* widget) {
     return {};
   }
   if (widget->isVisible() && widget->windowHandle() != nullptr) {
-    const QMargins reported = widget->windowHandle()->frameMargins();
+    const QMargins reported = detail::FrameMargins(widget->windowHandle());
     if (!reported.isNull()) {
       decoratedFrame = reported;
       frameLearnt = true;
@@ -458,8 +458,8 @@ void Form::CentreOnScreen() {
 }
 
 void Form::ApplyPosition() {
-  // A top-level widget's position is that of its frame, as the window's Left and Top are.
-  widget_->move(TwipsToPixels(left_), TwipsToPixels(top_));
+  // The window's Left and Top are those of its frame's outer edges.
+  detail::PlaceWindow(widget_, QPoint(TwipsToPixels(left_), TwipsToPixels(top_)));
 }
 
 void Form::SetCaption(std::string_view caption) {

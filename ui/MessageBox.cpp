@@ -8,6 +8,7 @@
 
 #include "ui/Events.h"
 #include "ui/QtBridge.h"
+#include "ui/WindowFrame.h"
 
 namespace ui {
 namespace {
@@ -43,11 +44,23 @@ void WidenForTitle(QMessageBox& box) {
                 grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// A message box placed where the platform's own would be.
+class PlacedMessageBox final : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);  // which gives the box its final size
+    detail::PlaceDialog(this);
+  }
+};
+
 class QtMessageBoxes final : public MessageBoxes {
  public:
   Answer Show(const MessageRequest& request) override {
-    QMessageBox box(ToQIcon(request.icon), detail::ToQString(request.title),
-                    detail::DisplayText(request.text));
+    PlacedMessageBox box(ToQIcon(request.icon), detail::ToQString(request.title),
+                         detail::DisplayText(request.text));
     box.setTextFormat(Qt::PlainText);
     if (request.buttons == MsgButtons::YesNo) {
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 
 class QWidget;
+class QWindow;
 
 namespace ui::detail {
 
@@ -16,5 +18,16 @@ void DescribeToWindowManager(QWidget* window, bool framed, bool close, bool mini
 // The frame the window manager will put around a framed window, asked before any window is on
 // screen (null when the window manager cannot tell).
 QMargins EstimateFrame();
+
+// The frame around a top-level window that the window system has made, as far as its outer
+// edges, the edges the window's position and size count.
+QMargins FrameMargins(const QWindow* window);
+
+// Puts the outer top-left corner of a top-level window at `outer` (screen pixels).
+void PlaceWindow(QWidget* window, QPoint outer);
+
+// Places a dialog that the toolkit has just placed itself, as it is shown; call from the
+// dialog's show event, once its size is final.
+void PlaceDialog(QWidget* dialog);
 
 }  // namespace ui::detail

@@ -3,6 +3,7 @@
 // of the frame before any window is on screen.
 #include <windows.h>
 
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -23,19 +24,73 @@ QWindow* HiddenOwner() {
   return owner;
 }
 
-}  // namespace
-
-QMargins EstimateFrame() {
-  // A fixed single border with a caption, at the system's DPI, in the toolkit's device-
-  // independent pixels.
-  const UINT dpi = GetDpiForSystem();
+// The frame that windows of these styles have at this DPI, in the toolkit's device-independent
+// pixels.
+QMargins FrameOfStyle(DWORD style, DWORD exStyle, UINT dpi) {
   RECT rect{0, 0, 100, 100};
-  if (!AdjustWindowRectExForDpi(&rect, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, FALSE, 0, dpi)) {
+  if (!AdjustWindowRectExForDpi(&rect, style, FALSE, exStyle, dpi)) {
     return {};
   }
   const auto scaled = [dpi](LONG pixels) { return MulDiv(static_cast<int>(pixels), 96, dpi); };
   return {scaled(-rect.left), scaled(-rect.top), scaled(rect.right - 100),
           scaled(rect.bottom - 100)};
+}
+
+QMargins FrameOfNativeWindow(HWND window) {
+  return FrameOfStyle(static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
+                      static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)),
+                      GetDpiForWindow(window));
+}
+
+bool HasNativeWindow(const QWidget* window) {
+  return window->testAttribute(Qt::WA_WState_Created) && window->windowHandle() != nullptr;
+}
+
+// Where a window's outer corner goes once its native window exists (see PlaceWindow).
+constexpr const char* kOuterCorner = "poteperiaOuterCorner";
+
+}  // namespace
+
+QMargins EstimateFrame() {
+  // A fixed single border with a caption, at the system's DPI.
+  return FrameOfStyle(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, GetDpiForSystem());
+}
+
+QMargins FrameMargins(const QWindow* window) {
+  // The toolkit's own margins leave out the borders that Windows 10 draws invisibly; the
+  // window's position and size, as Windows reports them, count them.
+  return FrameOfNativeWindow(reinterpret_cast<HWND>(window->winId()));
+}
+
+void PlaceWindow(QWidget* window, QPoint outer) {
+  if (!HasNativeWindow(window)) {
+    // Until the native window exists the toolkit places a window by the visible part of a
+    // frame of its own reckoning, some pixels off its outer edges; the corner is kept so that
+    // the window is placed exactly once its native window is made, before it is shown.
+    window->setProperty(kOuterCorner, outer);
+    window->move(outer);
+    return;
+  }
+  window->setProperty(kOuterCorner, QVariant());
+  const QMargins frame = FrameMargins(window->windowHandle());
+  window->setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), window->size()));
+}
+
+void PlaceDialog(QWidget* dialog) {
+  // Centred over the window it belongs to, or else on its screen, as the toolkit meant to;
+  // the toolkit's guess of the frame leaves it a few pixels off.
+  const QWindow* native = dialog->windowHandle();
+  if (native == nullptr) {
+    return;
+  }
+  const QWindow* parent = native->transientParent();
+  const QRect area = parent != nullptr && parent->isVisible()
+                         ? QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size())
+                         : dialog->screen()->availableGeometry();
+  const QMargins frame = FrameMargins(native);
+  const QSize outer = dialog->size().grownBy(frame);
+  PlaceWindow(dialog, area.topLeft() + QPoint((area.width() - outer.width()) / 2,
+                                              (area.height() - outer.height()) / 2));
 }
 
 void DescribeToWindowManager(QWidget* window, bool framed, bool /*close*/, bool /*minimise*/,
@@ -46,12 +101,16 @@ void DescribeToWindowManager(QWidget* window, bool framed, bool /*close*/, bool 
   if (framed) {
     window->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
   }
-  if (inTaskbar) {
-    return;
+  // The native window, made now, with its final styles: its owner can be set, and its frame
+  // is known, so that it can be placed exactly before it is first shown.
+  window->winId();
+  if (!inTaskbar) {
+    if (QWindow* native = window->windowHandle()) {
+      native->setTransientParent(HiddenOwner());
+    }
   }
-  window->winId();  // the native window, made now so that its owner can be set
-  if (QWindow* native = window->windowHandle()) {
-    native->setTransientParent(HiddenOwner());
+  if (const QVariant corner = window->property(kOuterCorner); corner.isValid()) {
+    PlaceWindow(window, corner.toPoint());
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -153,6 +154,19 @@ void DescribeToWindowManager(QWidget* window, bool framed, bool close, bool mini
     }
   }
   xcb_flush(connection);
+}
+
+QMargins FrameMargins(const QWindow* window) {
+  return window->frameMargins();
+}
+
+void PlaceWindow(QWidget* window, QPoint outer) {
+  // The toolkit places a top-level window by its frame, with the window manager's extents.
+  window->move(outer);
+}
+
+void PlaceDialog(QWidget* /*dialog*/) {
+  // The toolkit centred it with the window manager's frame, which it knows here.
 }
 
 }  // namespace ui::detail
