@@ -9,6 +9,9 @@
 // frame buttons it has: Wine offers the window manager a close function for every window), and
 // where the client area begins on the screen. Exit
 // status 1 when not exactly one visible top-level window has that title, 2 on a usage error.
+// client_area.exe --foreground prints the title of the window that Windows has in the
+// foreground, as hexadecimal UTF-8 (Wine does not tell the window manager when a program
+// activates a window of its own, so the X server may name another).
 #include <windows.h>
 
 #include <cstdio>
@@ -54,9 +57,34 @@ bool FromHex(const char* hex, std::string& bytes) {
   return true;
 }
 
+// The foreground window's title as hexadecimal UTF-8; an empty line when there is none.
+int PrintForeground() {
+  std::string hex;
+  if (HWND window = GetForegroundWindow(); window != nullptr) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring title(static_cast<std::size_t>(length) + 1, L'\0');
+    title.resize(static_cast<std::size_t>(GetWindowTextW(window, title.data(), length + 1)));
+    const int size = WideCharToMultiByte(CP_UTF8, 0, title.data(), static_cast<int>(title.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, title.data(), static_cast<int>(title.size()), utf8.data(), size,
+                        nullptr, nullptr);
+    for (const char byte : utf8) {
+      char pair[3];
+      std::snprintf(pair, sizeof pair, "%02x", static_cast<unsigned char>(byte));
+      hex += pair;
+    }
+  }
+  std::printf("%s\n", hex.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--foreground") {
+    return PrintForeground();
+  }
   std::string utf8;
   if (argc != 2 || !FromHex(argv[1], utf8)) {
     std::fprintf(stderr, "usage: client_area.exe TITLE_AS_HEX_UTF8\n");

@@ -86,6 +86,12 @@ start_wine() {
   local began=$SECONDS
   env -u DISPLAY wineboot -i >"$out/wineboot.log" 2>&1 || fail "wineboot failed: $(tail -n 5 "$out/wineboot.log")"
   wineserver -w
+  # Wine draws a tool window's caption itself, in the font that Windows links to its caption
+  # font for Japanese, "MS UI Gothic"; a Windows outside Japan may lack it as this prefix
+  # does, and the IPA font that Debian has stands in for it, as on Linux.
+  env -u DISPLAY wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS UI Gothic' /d IPAPGothic /f \
+    >>"$out/wineboot.log" 2>&1 || fail "cannot give Wine a Japanese caption font"
+  wineserver -w
   note "Wine prefix made in $((SECONDS - began)) s"
 }
 
@@ -229,6 +235,13 @@ expect_client_size() {
   [ "$w" = "$2" ] && [ "$h" = "$3" ] || fail "window $1 client area ${w}x$h, expected $2x$3"
 }
 
+# The title of window $1 as hexadecimal UTF-8, as the Windows tool takes and gives titles.
+title_hex() {
+  local title
+  title=$(xdotool getwindowname "$1") || fail "window $1 has no title"
+  printf '%s' "$title" | od -An -tx1 | tr -d ' \n'
+}
+
 # Under Wine, window $1 as Windows reports it: "width height" of its client area, the "left top
 # right bottom" edges of its outer frame on the screen, its window style, and the "x y" where
 # its client area begins on the screen. Wine draws a tool window's
@@ -236,8 +249,7 @@ expect_client_size() {
 # windows the window manager draws a frame of its own, not as wide as Windows' frame.
 windows_geometry() {
   local title size
-  title=$(xdotool getwindowname "$1") || fail "window $1 has no title"
-  title=$(printf '%s' "$title" | od -An -tx1 | tr -d ' \n')
+  title=$(title_hex "$1")
   size=$(wine "$(dirname "$window_maps")/client_area.exe" "$title" 2>&1 | tr -d '\r') ||
     fail "Windows tells no client area of window $1: $size"
   echo "$size"
@@ -268,6 +280,23 @@ expect_centred() {
     fail "window $1 left $left, centred would be $want_left"
   ((top - want_top <= tolerance && want_top - top <= tolerance)) ||
     fail "window $1 top $top, centred would be $want_top"
+}
+
+# Checks that window $1 is the active one, which keys go to; $2 says what fails otherwise. Under
+# Wine, as Windows has it: Wine does not tell the window manager when a program activates a
+# window of its own.
+expect_active() {
+  if $under_wine; then
+    local want have
+    want=$(title_hex "$1")
+    have=$(wine "$(dirname "$window_maps")/client_area.exe" --foreground 2>&1 | tr -d '\r') ||
+      fail "Windows tells no foreground window: $have"
+    [ "$have" = "$want" ] || fail "$2 (the foreground window is titled $(printf '%b' "$(sed 's/../\\x&/g' <<<"$have")"))"
+  else
+    local active
+    active=$(xdotool getactivewindow)
+    [ "$active" = "$1" ] || fail "$2 (active: $active)"
+  fi
 }
 
 # Makes window $1 the active one. Activation goes through the window manager; a busy one may

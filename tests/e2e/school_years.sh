@@ -43,8 +43,7 @@ shots_differ running-1 running-2 || fail "the calendar did not run on"
 # A second stop, by the keyboard: once time runs again the main window has the focus back on
 # 時間よ止まれ, so Space, sent as a keyboard sends it to whatever window has the focus, stops
 # time.
-active=$(xdotool getactivewindow)
-[ "$active" = "$main" ] || fail "the main window is not active while the days run (active: $active)"
+expect_active "$main" "the main window is not active while the days run"
 xdotool key space
 sleep 0.5
 window_shot "$main" stopped-by-key-1
