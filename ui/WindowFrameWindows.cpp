@@ -1,8 +1,9 @@
 // The window frame on Windows. The toolkit's window flags give a frame its buttons; what is
-// left is keeping a window out of the task bar without making it a tool window, and the size
-// of the frame before any window is on screen.
+// left is keeping a window out of the task bar without making it a tool window, the size of
+// the frame, and placing windows by their outer edges.
 #include <windows.h>
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -42,6 +43,12 @@ QMargins FrameOfNativeWindow(HWND window) {
                       GetDpiForWindow(window));
 }
 
+// Whether windows are the system's own: the toolkit's offscreen platform, which the window
+// tests use, makes none.
+bool SystemWindows() {
+  return QGuiApplication::platformName() == QLatin1String("windows");
+}
+
 bool HasNativeWindow(const QWidget* window) {
   return window->testAttribute(Qt::WA_WState_Created) && window->windowHandle() != nullptr;
 }
@@ -57,12 +64,19 @@ QMargins EstimateFrame() {
 }
 
 QMargins FrameMargins(const QWindow* window) {
+  if (!SystemWindows()) {
+    return window->frameMargins();
+  }
   // The toolkit's own margins leave out the borders that Windows 10 draws invisibly; the
   // window's position and size, as Windows reports them, count them.
   return FrameOfNativeWindow(reinterpret_cast<HWND>(window->winId()));
 }
 
 void PlaceWindow(QWidget* window, QPoint outer) {
+  if (!SystemWindows()) {
+    window->move(outer);
+    return;
+  }
   if (!HasNativeWindow(window)) {
     // Until the native window exists the toolkit places a window by the visible part of a
     // frame of its own reckoning, some pixels off its outer edges; the corner is kept so that
@@ -80,7 +94,7 @@ void PlaceDialog(QWidget* dialog) {
   // Centred over the window it belongs to, or else on its screen, as the toolkit meant to;
   // the toolkit's guess of the frame leaves it a few pixels off.
   const QWindow* native = dialog->windowHandle();
-  if (native == nullptr) {
+  if (!SystemWindows() || native == nullptr) {
     return;
   }
   const QWindow* parent = native->transientParent();
