@@ -89,8 +89,8 @@ start_wine() {
   # Wine draws a tool window's caption itself, in the font that Windows links to its caption
   # font for Japanese, "MS UI Gothic"; a Windows outside Japan may lack it as this prefix
   # does, and the IPA font that Debian has stands in for it, as on Linux.
-  env -u DISPLAY wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS UI Gothic' /d IPAPGothic /f \
-    >>"$out/wineboot.log" 2>&1 || fail "cannot give Wine a Japanese caption font"
+  env -u DISPLAY wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS UI Gothic' \
+    /d IPAPGothic /f >>"$out/wineboot.log" 2>&1 || fail "cannot give Wine a Japanese caption font"
   wineserver -w
   note "Wine prefix made in $((SECONDS - began)) s"
 }
@@ -291,7 +291,8 @@ expect_active() {
     want=$(title_hex "$1")
     have=$(wine "$(dirname "$window_maps")/client_area.exe" --foreground 2>&1 | tr -d '\r') ||
       fail "Windows tells no foreground window: $have"
-    [ "$have" = "$want" ] || fail "$2 (the foreground window is titled $(printf '%b' "$(sed 's/../\\x&/g' <<<"$have")"))"
+    [ "$have" = "$want" ] ||
+      fail "$2 (the foreground window is titled $(printf '%b' "$(sed 's/../\\x&/g' <<<"$have")"))"
   else
     local active
     active=$(xdotool getactivewindow)
