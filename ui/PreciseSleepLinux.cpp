@@ -1,6 +1,8 @@
 // Sleeping on Linux.
 #include <sys/prctl.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include "ui/PreciseSleep.h"
@@ -15,6 +17,19 @@ void SleepPrecisely(int milliseconds) {
   QThread::msleep(milliseconds);
   if (previous > 0) {
     prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(previous), 0, 0, 0);
+  }
+}
+
+void SleepAnsweringScreenReader(int milliseconds) {
+  // The questions come over D-Bus as posted calls: only those run between 1 ms sleeps.
+  QElapsedTimer slept;
+  slept.start();
+  for (;;) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    if (slept.elapsed() >= milliseconds) {
+      return;
+    }
+    SleepPrecisely(1);
   }
 }
 

@@ -3,6 +3,9 @@
 // After windows.h, which it builds on.
 #include <timeapi.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include "ui/PreciseSleep.h"
 
 namespace ui {
@@ -13,6 +16,18 @@ void SleepPrecisely(int milliseconds) {
   timeBeginPeriod(1);
   Sleep(static_cast<DWORD>(milliseconds));
   timeEndPeriod(1);
+}
+
+void SleepAnsweringScreenReader(int milliseconds) {
+  QElapsedTimer slept;
+  slept.start();
+  for (;;) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    if (slept.elapsed() >= milliseconds) {
+      return;
+    }
+    SleepPrecisely(1);
+  }
 }
 
 }  // namespace ui
