@@ -33,7 +33,7 @@ void InstallAccessibility();
 
 // Tells a screen reader `text` at once from `window`, whatever has the focus, in the form that
 // the platform's readers speak. Each announcement carries its own text, so that two made close
-// together are both heard. Nothing is drawn; it costs nothing when no client listens.
+// together are both heard. Nothing is drawn.
 void Announce(QWidget* window, const QString& text);
 
 // Change notices for an accessibility client. They cost nothing when no client listens.

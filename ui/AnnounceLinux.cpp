@@ -1,5 +1,4 @@
 // Announcing on Linux: through the desktop's accessibility bus (AT-SPI).
-#include <QAccessible>
 #include <QTimer>
 #include <QWidget>
 
@@ -32,10 +31,11 @@ class Notification final : public QWidget, public Readable {
 }  // namespace
 
 void Announce(QWidget* window, const QString& text) {
-  if (!QAccessible::isActive()) {
-    return;
-  }
-  // Showing is what a screen reader hears.
+  // Made whether or not a reader listens: a reader that starts later finds the last ones, and a
+  // notification of no size costs next to nothing. Showing is what a screen reader hears. Qt
+  // 6.8's announcement event would carry the text too, but Orca drops the second of two that
+  // come within a tenth of a second from anything but the focus (the lead-in and the first
+  // song line), and Orca 43 has no ear for it.
   (new Notification(window, text))->show();
 }
 

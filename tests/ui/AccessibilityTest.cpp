@@ -160,81 +160,52 @@ TEST_F(Accessibility, AWindowMayHaveANameADescriptionAndADialogsRoleOfItsOwn) {
   EXPECT_EQ(plain->text(QAccessible::Description), QString());
 }
 
-// What a screen reader is told, as it hears it: the text of each announcement, whichever form
-// the platform gives it (a notification that shows, a text value change, an announcement).
-class Told {
- public:
-  Told() {
-    instance = this;
-    previous_ = QAccessible::installUpdateHandler(&Hear);
-    QAccessible::setActive(true);
-  }
-  ~Told() {
-    QAccessible::setActive(false);
-    QAccessible::installUpdateHandler(previous_);
-    instance = nullptr;
-  }
-  Told(const Told&) = delete;
-  Told& operator=(const Told&) = delete;
-
+// The notifications a window holds, as a screen reader finds them: each one's text, in order.
+QStringList NotificationsOf(QWidget* window) {
   QStringList texts;
-  // The notifications that carried them, read again later.
-  std::vector<QAccessibleInterface*> notes;
-
- private:
-  static void Hear(QAccessibleEvent* event) {
-    QAccessibleInterface* read = event->accessibleInterface();
-    if (event->type() == QAccessible::ObjectShow && read != nullptr &&
-        read->role() == QAccessible::Notification) {
-      instance->texts << read->text(QAccessible::Name);
-      instance->notes.push_back(read);
-    } else if (event->type() == QAccessible::ValueChanged) {
-      const QVariant value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
-      if (value.typeId() == QMetaType::QString) {
-        instance->texts << value.toString();
-      }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    } else if (event->type() == QAccessible::Announcement) {
-      instance->texts << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
-#endif
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(window);
+  for (int n = 0; n < read->childCount(); ++n) {
+    QAccessibleInterface* child = read->child(n);
+    if (child->role() != QAccessible::Notification) {
+      continue;
     }
+    auto* widget = qobject_cast<QWidget*>(child->object());
+    EXPECT_TRUE(widget != nullptr && widget->isVisible());
+    EXPECT_EQ(widget == nullptr ? QSize() : widget->size(), QSize(0, 0)) << "it takes no room";
+    texts << child->text(QAccessible::Name);
   }
-  static inline Told* instance = nullptr;
-  QAccessible::UpdateHandler previous_;
-};
+  return texts;
+}
 
-TEST_F(Accessibility, EachAnnouncementIsToldWithItsOwnText) {
+// On Windows an announcement is a UI Automation notification with its text, which no test
+// here can hear (the plays under Wine log them); on Linux it is a notification that shows.
+#ifdef Q_OS_WIN
+#define SKIP_WHERE_ANNOUNCEMENTS_ARE_EVENTS() \
+  GTEST_SKIP() << "told through UI Automation: see the Wine play's log"
+#else
+#define SKIP_WHERE_ANNOUNCEMENTS_ARE_EVENTS()
+#endif
+
+TEST_F(Accessibility, EachAnnouncementShowsANotificationOfItsOwn) {
+  SKIP_WHERE_ANNOUNCEMENTS_ARE_EVENTS();
   form.Show();
-  Told told;
-  // Two close together, as the lead-in and the first song line come.
+  // Two close together, as the lead-in and the first song line come: a reader that comes to
+  // the first one late still reads its own text, not the second's.
   form.Announce("［学校］\r\n螺子野　沙希：「勉強教えてね。」");
   form.Announce("ぽてぺん！");
-  EXPECT_EQ(told.texts, QStringList({"［学校］\n螺子野　沙希：「勉強教えてね。」", "ぽてぺん！"}));
-  // A reader that comes to a notification late still reads the text it was shown with.
-  for (std::size_t n = 0; n < told.notes.size(); ++n) {
-    EXPECT_EQ(told.notes[n]->text(QAccessible::Name), told.texts[static_cast<int>(n)]);
-    auto* widget = qobject_cast<QWidget*>(told.notes[n]->object());
-    ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->size(), QSize(0, 0)) << "it takes no room";
-  }
+  EXPECT_EQ(NotificationsOf(form.Widget()),
+            QStringList({"［学校］\n螺子野　沙希：「勉強教えてね。」", "ぽてぺん！"}));
 }
 
 TEST_F(Accessibility, AWindowToldBeforeItShowsTellsAsItShows) {
-  Told told;
+  SKIP_WHERE_ANNOUNCEMENTS_ARE_EVENTS();
   form.Announce("螺子野　沙希 ぽてぺん度 2");
-  EXPECT_TRUE(told.texts.isEmpty()) << "nothing is told of a window nobody sees";
+  EXPECT_TRUE(NotificationsOf(form.Widget()).isEmpty()) << "nothing is told of a hidden window";
   form.Show();
-  EXPECT_EQ(told.texts, QStringList({"螺子野　沙希 ぽてぺん度 2"}));
+  EXPECT_EQ(NotificationsOf(form.Widget()), QStringList({"螺子野　沙希 ぽてぺん度 2"}));
   form.Hide();
   form.Show();
-  EXPECT_EQ(told.texts.size(), 1) << "told once";
-}
-
-TEST_F(Accessibility, NothingIsMadeToAnnounceWithoutAListener) {
-  form.Show();
-  const int children = static_cast<int>(form.Widget()->children().size());
-  form.Announce("ぽてぺん！");
-  EXPECT_EQ(form.Widget()->children().size(), children);
+  EXPECT_EQ(NotificationsOf(form.Widget()).size(), 1) << "told once";
 }
 
 TEST(NoticePacer, TellsAtOnceThenAtMostOncePerInterval) {
