@@ -8,16 +8,35 @@
 source "$(dirname "$0")/desktop.sh" "$@"
 source "$(dirname "$0")/ending_steps.sh"
 
-# The screen reader, its desktop and the game run as a user of their own: Orca refuses to start
-# while another Orca of the same user runs anywhere on the machine (a player's own reader, or
-# another test's), and the player's own reader is never replaced. The game is played from a copy
-# that user can reach.
+# The screen reader, its desktop and the game run as a user of this run's own: Orca refuses to
+# start while another Orca of the same user runs anywhere on the machine (a player's own reader,
+# or another test's), and the player's own reader is never replaced. As the super-user the run
+# takes a user id that no account and no process has; the game is played from a copy that user
+# can reach. Run as anyone else, it is that user's, and says so when an Orca of theirs runs.
 prepare_unprivileged_run
-reader_user=$(if ((${#as_user[@]})); then echo nobody; else id -un; fi)
+if ((${#as_user[@]})); then
+  for _ in $(seq 100); do
+    reader_user=$((50000 + RANDOM % 10000))
+    getent passwd "$reader_user" >/dev/null || pgrep -u "$reader_user" >/dev/null || break
+  done
+  # The bus daemons want an account: the user's programs see one in the system's account files,
+  # extended in a mount namespace of their own; the system's files stay as they are.
+  cp /etc/passwd "$shared/passwd"
+  echo "poteperia-reader:x:$reader_user:$reader_user::$shared/home:/usr/sbin/nologin" >>"$shared/passwd"
+  cp /etc/group "$shared/group"
+  echo "poteperia-reader:x:$reader_user:" >>"$shared/group"
+  chmod 644 "$shared/passwd" "$shared/group"
+  as_user=(unshare --mount -- sh -c 'mount --bind "$1" /etc/passwd && mount --bind "$2" /etc/group &&
+    shift 2 && exec setpriv --reuid='"$reader_user"' --regid='"$reader_user"' --clear-groups "$@"'
+    as-reader "$shared/passwd" "$shared/group")
+  owner=$reader_user:$reader_user
+else
+  reader_user=$(id -u)
+fi
 if pgrep -u "$reader_user" -x orca >/dev/null; then
-  fail "another Orca of the user $reader_user runs on this machine (pid $(pgrep -u "$reader_user" -x orca | head -n 1)):" \
-    "Orca starts only one screen reader per user, so this test cannot start its own; run it as root," \
-    "where it uses a user of its own, or once that reader has ended"
+  fail "an Orca of yours runs on this machine (pid $(pgrep -u "$reader_user" -x orca | head -n 1)):" \
+    "Orca starts only one screen reader per user, so this test cannot start its own beside it;" \
+    "run the tests as root, where this one uses a user of its own"
 fi
 # What the user writes: its desktop settings, Orca's settings and log, the album's records.
 home="$shared/home"
@@ -31,7 +50,7 @@ if debug.debugFile:
     debug.debugFile = open(debug.debugFile.name, "a", buffering=1)
 PY
 chmod 700 "$home/runtime"
-[ "$(id -u)" = 0 ] && chown -R nobody:nogroup "$home" "$shared/records"
+[ -n "${owner:-}" ] && chown -R "$owner" "$home" "$shared/records"
 reader_log="$shared/records/orca-debug.log"
 # The desktop as a session gives it to the user's programs; the game finds the screen reader as
 # any program does, through the desktop settings, with nothing forced in its environment.
