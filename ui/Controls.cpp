@@ -1,13 +1,11 @@
 #include "ui/Controls.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -18,6 +16,7 @@
 #include <cmath>
 
 #include "ui/Accessibility.h"
+#include "ui/Activation.h"
 #include "ui/Form.h"
 #include "ui/QtBridge.h"
 
@@ -392,20 +391,8 @@ void CommandButton::SetFocus() {
   // program never takes the activation from another program, though.
   QWidget* window = widget_->window();
   QWidget* active = QApplication::activeWindow();
-  // The window system activates a window a while after the request. Until it has (or for half
-  // a second, should it refuse), the request is not made again: the school years give the focus
-  // a hundred times a second, and a request each time made the window manager and the screen
-  // reader swing between two windows.
-  static QPointer<QWidget> asked;
-  static QElapsedTimer askedAt;
-  if (active != nullptr && active != window && window->isVisible()) {
-    if (asked != window || askedAt.elapsed() > 500) {
-      window->activateWindow();
-      asked = window;
-      askedAt.start();
-    }
-  } else if (active == window) {
-    asked = nullptr;
+  if (active != nullptr && window->isVisible()) {
+    detail::AskActivation(window);
   }
   widget_->setFocus(Qt::OtherFocusReason);
 }

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <utility>
 
 #include "ui/Accessibility.h"
+#include "ui/Activation.h"
 #include "ui/QtBridge.h"
 #include "ui/WindowFrame.h"
 
@@ -150,6 +152,13 @@ class FormWidget final : public QWidget, public Readable {
  protected:
   void showEvent(QShowEvent*) override {
     if (form_ != nullptr) {
+      form_->AnnouncePending();
+    }
+  }
+
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_ != nullptr) {
       form_->AnnouncePending();
     }
   }
@@ -464,15 +473,28 @@ void Form::SetPicture(const ui::Picture& picture) {
 }
 
 void Form::Announce(std::string_view text) {
-  if (widget_->isVisible()) {
-    detail::Announce(widget_, detail::DisplayText(text));
-  } else {
-    // A window told before it shows (its load) tells it as it shows.
-    pendingAnnouncements_.emplace_back(text);
+  pendingAnnouncements_.emplace_back(text);
+  if (widget_->isVisible() && !announcing_) {
+    // Told once this turn of the program is over: a window that is being brought to the front
+    // (time stopped: the way on takes the focus) tells after its activation. A screen reader
+    // that is behind drops what an earlier window showed when the active window changes.
+    announcing_ = true;
+    QTimer::singleShot(0, widget_, [this] { AnnouncePending(); });
   }
 }
 
 void Form::AnnouncePending() {
+  if (detail::ActivationAwaited(widget_)) {
+    // Told once it is active (FormWidget), or once the window system has had its time.
+    announcing_ = true;
+    QTimer::singleShot(detail::kActivationWaitMs, widget_, [this] { TellPending(); });
+    return;
+  }
+  TellPending();
+}
+
+void Form::TellPending() {
+  announcing_ = false;
   for (const std::string& text : std::exchange(pendingAnnouncements_, {})) {
     detail::Announce(widget_, detail::DisplayText(text));
   }

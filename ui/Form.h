@@ -100,10 +100,12 @@ class Form : public Disposable {
 
   QWidget* Widget() const;
 
-  // Says `text` through the screen reader at once, whatever has the focus (the day's event, a
-  // song line); a window not yet shown says it as it shows. Nothing is drawn.
+  // Says `text` through the screen reader, whatever has the focus (the day's event, a song
+  // line): at once, or, for a window the program is bringing to the front, once it is there; a
+  // window not yet shown says it as it shows. Nothing is drawn.
   void Announce(std::string_view text);
-  // Says what was announced before the window showed; called as it shows.
+  // Says what is waiting to be announced, unless the window's activation is still to come;
+  // called as the window shows and as it becomes active.
   void AnnouncePending();
   const std::string& AccessibleName() const { return accessibleName_; }
   bool ReadAsDialog() const { return readAsDialog_; }
@@ -154,6 +156,8 @@ class Form : public Disposable {
   ControlArray<Line> LineArray(std::string_view name);
 
  private:
+  // Says what waits to be announced, now.
+  void TellPending();
   friend class FormSlot;
   template <class T>
   T& Find(std::string_view name, int index);
@@ -181,6 +185,7 @@ class Form : public Disposable {
   bool readAsDialog_;
   detail::FormWidget* widget_;
   std::vector<std::string> pendingAnnouncements_;
+  bool announcing_ = false;  // a turn to announce is due
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<std::unique_ptr<Timer>> timers_;
   FormSlot* slot_ = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
 #include <array>
@@ -177,6 +178,11 @@ QStringList NotificationsOf(QWidget* window) {
   return texts;
 }
 
+// Announcements are told once the program's turn is over.
+void FinishTurn() {
+  QCoreApplication::processEvents();
+}
+
 // On Windows an announcement is a UI Automation notification with its text, which no test
 // here can hear (the plays under Wine log them); on Linux it is a notification that shows.
 #ifdef Q_OS_WIN
@@ -193,6 +199,7 @@ TEST_F(Accessibility, EachAnnouncementShowsANotificationOfItsOwn) {
   // the first one late still reads its own text, not the second's.
   form.Announce("［学校］\r\n螺子野　沙希：「勉強教えてね。」");
   form.Announce("ぽてぺん！");
+  FinishTurn();
   EXPECT_EQ(NotificationsOf(form.Widget()),
             QStringList({"［学校］\n螺子野　沙希：「勉強教えてね。」", "ぽてぺん！"}));
 }
@@ -200,11 +207,14 @@ TEST_F(Accessibility, EachAnnouncementShowsANotificationOfItsOwn) {
 TEST_F(Accessibility, AWindowToldBeforeItShowsTellsAsItShows) {
   SKIP_WHERE_ANNOUNCEMENTS_ARE_EVENTS();
   form.Announce("螺子野　沙希 ぽてぺん度 2");
+  FinishTurn();
   EXPECT_TRUE(NotificationsOf(form.Widget()).isEmpty()) << "nothing is told of a hidden window";
   form.Show();
+  FinishTurn();
   EXPECT_EQ(NotificationsOf(form.Widget()), QStringList({"螺子野　沙希 ぽてぺん度 2"}));
   form.Hide();
   form.Show();
+  FinishTurn();
   EXPECT_EQ(NotificationsOf(form.Widget()).size(), 1) << "told once";
 }
 
