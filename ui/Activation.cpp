@@ -8,8 +8,12 @@
 namespace ui::detail {
 namespace {
 
+// The last request made for the focus, which is not repeated for a while.
 QPointer<QWidget> asked;
 QElapsedTimer askedAt;
+// The last activation asked for, by either way: the one still to come, if any.
+QPointer<QWidget> awaited;
+QElapsedTimer awaitedAt;
 
 }  // namespace
 
@@ -19,14 +23,20 @@ void AskActivation(QWidget* window) {
     return;
   }
   if (asked != window || askedAt.elapsed() > kActivationWaitMs) {
-    window->activateWindow();
+    ActivateNow(window);
     asked = window;
     askedAt.start();
   }
 }
 
+void ActivateNow(QWidget* window) {
+  window->activateWindow();
+  awaited = window;
+  awaitedAt.start();
+}
+
 bool ActivationAwaited(const QWidget* window) {
-  return asked == window && askedAt.elapsed() <= kActivationWaitMs &&
+  return awaited == window && awaitedAt.elapsed() <= kActivationWaitMs &&
          QApplication::activeWindow() != window;
 }
 

@@ -12,6 +12,9 @@ namespace ui::detail {
 // screen reader swing between two windows.
 void AskActivation(QWidget* window);
 
+// Asks the window system to activate `window` now, whatever was asked before (a window shown).
+void ActivateNow(QWidget* window);
+
 // Whether an activation asked for `window` within the last half second has not come yet.
 bool ActivationAwaited(const QWidget* window);
 

@@ -152,7 +152,7 @@ class FormWidget final : public QWidget, public Readable {
  protected:
   void showEvent(QShowEvent*) override {
     if (form_ != nullptr) {
-      form_->AnnouncePending();
+      form_->AnnounceSoon();
     }
   }
 
@@ -347,7 +347,7 @@ void Form::Show(bool modal) {
   shownOnce_ = true;
   widget_->show();
   widget_->raise();
-  widget_->activateWindow();
+  detail::ActivateNow(widget_);
   if (!modal) {
     return;
   }
@@ -474,13 +474,21 @@ void Form::SetPicture(const ui::Picture& picture) {
 
 void Form::Announce(std::string_view text) {
   pendingAnnouncements_.emplace_back(text);
-  if (widget_->isVisible() && !announcing_) {
-    // Told once this turn of the program is over: a window that is being brought to the front
-    // (time stopped: the way on takes the focus) tells after its activation. A screen reader
-    // that is behind drops what an earlier window showed when the active window changes.
-    announcing_ = true;
-    QTimer::singleShot(0, widget_, [this] { AnnouncePending(); });
+  if (widget_->isVisible()) {
+    AnnounceSoon();
   }
+}
+
+void Form::AnnounceSoon() {
+  if (announcing_ || pendingAnnouncements_.empty()) {
+    return;
+  }
+  // Told once this turn of the program is over: a window that is being brought to the front
+  // (shown, or time stopped and the way on takes the focus) tells after its activation. A
+  // screen reader that is behind drops what an earlier window showed when the active window
+  // changes.
+  announcing_ = true;
+  QTimer::singleShot(0, widget_, [this] { AnnouncePending(); });
 }
 
 void Form::AnnouncePending() {

@@ -105,8 +105,11 @@ class Form : public Disposable {
   // window not yet shown says it as it shows. Nothing is drawn.
   void Announce(std::string_view text);
   // Says what is waiting to be announced, unless the window's activation is still to come;
-  // called as the window shows and as it becomes active.
+  // called as it becomes active.
   void AnnouncePending();
+  // Says what is waiting to be announced once this turn of the program is over; called as the
+  // window shows.
+  void AnnounceSoon();
   const std::string& AccessibleName() const { return accessibleName_; }
   bool ReadAsDialog() const { return readAsDialog_; }
   const std::string& AccessibleDescription() const { return description_; }
