@@ -308,6 +308,13 @@ expect_said() {
   heard=$row
   note "Orca said ($heard) $(said_row "$heard")"
 }
+# Checks that Orca said a line matching $2 between lines $3 and $4 of spoken.txt ($1 names it).
+expect_said_between() {
+  find_said "$3" "$1" "$2"
+  ((row < $4)) || fail "Orca did not say $1 (/$2/) between lines $3 and $4 of spoken.txt:" \
+    "$(sed -n "$(($3 + 1)),$(($4 - 1))p" "$out/spoken.txt" | cut -f2 | head -n 12 | tr '\n' '|')"
+  note "Orca said ($row) $(said_row "$row")"
+}
 # Checks the lines named and matched by $1 $2, $3 $4, ... all after the line said last of those
 # checked, in either order: a window's name and a line it tells as it opens come in one order
 # from Orca 43 and in the other from Orca 48. said_at holds their line numbers.
@@ -329,33 +336,36 @@ expect_said_in_any_order() {
 button='(push )?button\.'
 expect_said "that it is on" "^Screen reader on\.$"
 # The song, line by line, with the first verse, then the second after R: every line of a verse is
-# heard after the line before it and before the first line of the next verse.
+# heard after the line before it, and before the first line of the next verse.
+lead_in="^notification さぁ！「あのフシ」でいっしょに歌おう！\.?$"
+declare -A sung
 for verse in 1 2; do
-  if ((verse == 1)); then
-    # Orca 48 does not name the strip again in the second verse: it took the strip for its
-    # active window already.
-    expect_said_in_any_order \
-      "the lead-in" "^notification さぁ！「あのフシ」でいっしょに歌おう！\.?$" \
-      "the song lines' strip by its name" "^歌詞 frame\.?$"
-  else
-    expect_said "the lead-in" "^notification さぁ！「あのフシ」でいっしょに歌おう！\.?$"
-  fi
+  expect_said "the lead-in" "$lead_in"
+  sung[$verse.lead_in]=$heard
   expect_said "the intro" "^notification ♪ちゃららら～　ちゃっちゃっちゃ～ん\.?$"
+  sung[$verse.intro]=$heard
   if ((verse == 1)); then
-    expect_said_in_any_order \
-      "verse 1, line 1" "^notification ♪遅刻遅刻と　パンくわえ～\.?$" \
-      "the opening's first scene" "^オープニング 1 frame\.?$"
+    expect_said "verse 1, line 1" "^notification ♪遅刻遅刻と　パンくわえ～\.?$"
     expect_said "verse 1, line 2" "^notification ♪くるりと回って　ぽてぺんぺん\.?$"
   else
     expect_said "verse 2, line 1" "^notification ♪犬に追われて　すってんころりん\.?$"
     expect_said "verse 2, line 2" "^notification ♪振り向きゃあの子が　笑ってる\.?$"
   fi
-  expect_said_in_any_order \
-    "the refrain" "^notification ♪ぽぉ～てぇ～ぺぇ～りぃ～あぁ～～\.?$" \
-    "the title window and its keys" \
-    "^左クリックでスタート、右クリックで… dialog Enter か Space でスタート、R で次の歌詞のオープニング\.?$"
+  sung[$verse.line_2]=$heard
+  expect_said "the refrain" "^notification ♪ぽぉ～てぇ～ぺぇ～りぃ～あぁ～～\.?$"
 done
 expect_said "the first briefing box" "^alert 説明なのねん \\(1/3\\)"
+# The windows of the opening by their names, each among the lines it goes with: Orca 43 names a
+# window after the line it shows with, Orca 48 before it, and a reader that has fallen behind
+# names the windows of the first seconds before it speaks their lines. Orca 48 does not name the
+# strip again in the second verse: it took the strip for its active window already.
+expect_said_between "the song lines' strip by its name" "^歌詞 frame\.?$" 0 "${sung[1.intro]}"
+expect_said_between "the opening's first scene" "^オープニング 1 frame\.?$" 0 "${sung[1.line_2]}"
+title_said="^左クリックでスタート、右クリックで… dialog Enter か Space でスタート、R で次の歌詞のオープニング\.?$"
+expect_said_between "the title window and its keys, after verse 1" "$title_said" \
+  "${sung[1.line_2]}" "${sung[2.lead_in]}"
+expect_said_between "the title window and its keys, after verse 2" "$title_said" \
+  "${sung[2.line_2]}" "$heard"
 expect_said "the last briefing box" "^alert Here we GO!"
 main_window="^ぽてぺりあ　メイン画面( frame)?\.?$"
 expect_said "the main window" "$main_window"
