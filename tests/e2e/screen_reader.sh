@@ -382,7 +382,9 @@ names="螺子野　沙希 ぽてぺん度 [0-9]+、湯出田　タ子 ぽてぺ�
 expect_said_in_any_order \
   "the phone by its names and levels" "^女子雄と電話 dialog ($names)( \\1)?\.?$" \
   "the phone's names and levels told" "^notification $names\.?$"
-expect_said "the main window, back from the phone" "$main_window"
+# The Return that closes the phone: Orca says each key as it takes it, before what the key does,
+# and Orca 43 names the phone once more just before it.
+expect_said "the Return that closes the phone" "^return ?$"
 expect_said_in_any_order \
   "the phone by its names and levels, phoned by T while the days ran" \
   "^女子雄と電話 dialog ($names)( \\1)?\.?$" \
