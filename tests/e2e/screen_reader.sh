@@ -275,73 +275,148 @@ cp "$reader_log" "$out/orca-debug.log"
 cp "$shared/records/album.log" "$out/album.log" 2>/dev/null || true
 
 # One spoken line per row: its time, a tab, and the text, the lines of a text of several lines
-# joined by " / " (less the indent of the log), without the voice that Orca notes after it.
+# joined by " / " (less the indent of the log), without the voice that Orca notes after it. Orca 48
+# says a notification's role and its text as two utterances of the same event: they are joined
+# into one row, "notification TEXT", as Orca 43 says it; a role with no text after it in its
+# event stays alone on its row.
 awk '
-  /^[0-9][0-9]:[0-9][0-9]:[0-9][0-9]\.[0-9]+ - / {
-    if (said != "") print said
+  BEGIN { closed = sprintf("%c[[:space:]]*[{][^}]*[}]$", 39) }
+  function emit(time, text) {
+    if (text == "notification") { end_event(); held = time; return }
+    if (held != "") { time = held; text = "notification " text; held = "" }
+    print time "\t" text
+  }
+  function end_event() { if (held != "") print held "\tnotification"; held = "" }
+  function end_said() {
+    if (said == "") return
+    if (match(said, closed)) emit(when, substr(said, 2, RSTART - 2))
+    else emit(when, said)
     said = ""
+  }
+  /^[0-9][0-9]:[0-9][0-9]:[0-9][0-9]\.[0-9]+ - / {
+    end_said()
     if (index($0, " - SPEECH OUTPUT: ") > 0) {
-      said = $1 "\t" substr($0, index($0, "SPEECH OUTPUT: ") + 15)
+      when = $1
+      said = substr($0, index($0, "SPEECH OUTPUT: ") + 15)
     }
     next
   }
-  said != "" { line = $0; sub(/^[ \t]+/, "", line); said = said " / " line }
-  END { if (said != "") print said }' "$out/orca-debug.log" |
-  sed -E "s/^([^\t]*)\t'(.*)'[[:space:]]*\{[^}]*\}\$/\1\t\2/" >"$out/spoken.txt"
+  # The start and the end of the handling of an event.
+  /^(vvvvv|\^\^\^\^\^) / { end_said(); end_event(); next }
+  # A text of several lines goes on until it is closed.
+  said != "" && !match(said, closed) { line = $0; sub(/^[ \t]+/, "", line); said = said " / " line }
+  END { end_said(); end_event() }' "$out/orca-debug.log" >"$out/spoken.txt"
 [ -s "$out/spoken.txt" ] || fail "Orca's log holds no spoken line"
 
 # Checks that Orca said a line matching the regular expression $2 after the line it said last
 # of those checked ($1 names it in the failure).
 heard=0
-expect_said() {
+said_row() { sed -n "${1}p" "$out/spoken.txt" | cut -f2; }
+# Sets row to the number of the first line after line $1 of spoken.txt that matches $3; fails
+# naming it $2 when there is none.
+find_said() {
   local found
-  found=$(tail -n +$((heard + 1)) "$out/spoken.txt" | cut -f2 | grep -n -m 1 -E -- "$2" |
+  found=$(tail -n +$(($1 + 1)) "$out/spoken.txt" | cut -f2 | grep -n -m 1 -E -- "$3" |
     cut -d: -f1 || true)
-  [ -n "$found" ] || fail "Orca did not say $1 (/$2/) after line $heard of spoken.txt:" \
-    "$(tail -n +$((heard + 1)) "$out/spoken.txt" | cut -f2 | head -n 8 | tr '\n' '|')"
-  heard=$((heard + found))
-  note "Orca said ($heard) $(sed -n "${heard}p" "$out/spoken.txt" | cut -f2)"
+  [ -n "$found" ] || fail "Orca did not say $2 (/$3/) after line $1 of spoken.txt:" \
+    "$(tail -n +$(($1 + 1)) "$out/spoken.txt" | cut -f2 | head -n 8 | tr '\n' '|')"
+  row=$(($1 + found))
+}
+expect_said() {
+  find_said "$heard" "$1" "$2"
+  heard=$row
+  note "Orca said ($heard) $(said_row "$heard")"
+}
+# Checks that Orca said a line matching $2 between lines $3 and $4 of spoken.txt ($1 names it).
+expect_said_between() {
+  find_said "$3" "$1" "$2"
+  ((row < $4)) || fail "Orca did not say $1 (/$2/) between lines $3 and $4 of spoken.txt:" \
+    "$(sed -n "$(($3 + 1)),$(($4 - 1))p" "$out/spoken.txt" | cut -f2 | head -n 12 | tr '\n' '|')"
+  note "Orca said ($row) $(said_row "$row")"
+}
+# Checks the lines named and matched by $1 $2, $3 $4, ... all after the line said last of those
+# checked, in either order: a window's name and a line it tells as it opens come in one order
+# from Orca 43 and in the other from Orca 48. said_at holds their line numbers.
+expect_said_in_any_order() {
+  local from=$heard
+  said_at=()
+  while (($#)); do
+    find_said "$from" "$1" "$2"
+    said_at+=("$row")
+    ((row > heard)) && heard=$row
+    note "Orca said ($row) $(said_row "$row")"
+    shift 2
+  done
 }
 
+# The readers differ in small things: Orca 43 says "push button" where Orca 48 says "button",
+# ends a window's name with a period where Orca 48 does not, and Orca 48 says the main window's
+# name alone before its focused button.
+button='(push )?button\.'
 expect_said "that it is on" "^Screen reader on\.$"
-# The song, line by line, with the first verse, then the second after R.
+# The song, line by line, with the first verse, then the second after R: every line of a verse is
+# heard after the line before it, and before the first line of the next verse.
+lead_in="^notification さぁ！「あのフシ」でいっしょに歌おう！\.?$"
+declare -A sung
 for verse in 1 2; do
-  expect_said "the lead-in" "^notification さぁ！「あのフシ」でいっしょに歌おう！\.?$"
-  expect_said "the song lines' strip by its name" "^歌詞 frame\.$"
+  expect_said "the lead-in" "$lead_in"
+  sung[$verse.lead_in]=$heard
   expect_said "the intro" "^notification ♪ちゃららら～　ちゃっちゃっちゃ～ん\.?$"
+  sung[$verse.intro]=$heard
   if ((verse == 1)); then
     expect_said "verse 1, line 1" "^notification ♪遅刻遅刻と　パンくわえ～\.?$"
-    expect_said "the opening's first scene" "^オープニング 1 frame\.$"
     expect_said "verse 1, line 2" "^notification ♪くるりと回って　ぽてぺんぺん\.?$"
   else
     expect_said "verse 2, line 1" "^notification ♪犬に追われて　すってんころりん\.?$"
     expect_said "verse 2, line 2" "^notification ♪振り向きゃあの子が　笑ってる\.?$"
   fi
+  sung[$verse.line_2]=$heard
   expect_said "the refrain" "^notification ♪ぽぉ～てぇ～ぺぇ～りぃ～あぁ～～\.?$"
-  expect_said "the title window and its keys" \
-    "^左クリックでスタート、右クリックで… dialog Enter か Space でスタート、R で次の歌詞のオープニング\.$"
 done
 expect_said "the first briefing box" "^alert 説明なのねん \\(1/3\\)"
+# The windows of the opening by their names, each among the lines it goes with: Orca 43 names a
+# window after the line it shows with, Orca 48 before it, and a reader that has fallen behind
+# names the windows of the first seconds before it speaks their lines. Orca 48 does not name the
+# strip again in the second verse: it took the strip for its active window already.
+expect_said_between "the song lines' strip by its name" "^歌詞 frame\.?$" 0 "${sung[1.intro]}"
+expect_said_between "the opening's first scene" "^オープニング 1 frame\.?$" 0 "${sung[1.line_2]}"
+title_said="^左クリックでスタート、右クリックで… dialog Enter か Space でスタート、R で次の歌詞のオープニング\.?$"
+expect_said_between "the title window and its keys, after verse 1" "$title_said" \
+  "${sung[1.line_2]}" "${sung[2.lead_in]}"
+expect_said_between "the title window and its keys, after verse 2" "$title_said" \
+  "${sung[2.line_2]}" "$heard"
 expect_said "the last briefing box" "^alert Here we GO!"
-expect_said "the main window" "^ぽてぺりあ　メイン画面 frame\.$"
-expect_said "the day's event when time stopped" \
-  "^notification ［[^］]+］ / [^：]+：「.*」 / .+"
-event_line=$heard
-expect_said "the way on and what it does" "^次いってみよう push button\.$"
-expect_said "what the way on does" "^時間がまた流れます\.$"
-phone_said="^女子雄と電話 dialog 螺子野　沙希 ぽてぺん度 [0-9]+、湯出田　タ子 ぽてぺん度 [0-9]+、板角　ゆかり ぽてぺん度 [0-9]+\.$"
-expect_said "the phone's names and levels" "$phone_said"
-expect_said "the phone's names and levels, phoned by T while the days ran" "$phone_said"
+main_window="^ぽてぺりあ　メイン画面( frame)?\.?$"
+expect_said "the main window" "$main_window"
+# The event, and the way on that takes the focus, as time stops.
+expect_said_in_any_order \
+  "the day's event when time stopped" "^notification ［[^］]+］ / [^：]+：「.*」 / .+" \
+  "the way on" "^次いってみよう $button$"
+event_line=${said_at[0]}
+[ "$(said_row $((said_at[1] + 1)))" = "時間がまた流れます." ] ||
+  fail "Orca did not say what the way on does after it (line $((said_at[1] + 1)) of spoken.txt):" \
+    "$(said_row $((said_at[1] + 1)))"
+# The phone, as its window and as what it tells: Orca 48 says the names twice with the window.
+names="螺子野　沙希 ぽてぺん度 [0-9]+、湯出田　タ子 ぽてぺん度 [0-9]+、板角　ゆかり ぽてぺん度 [0-9]+"
+expect_said_in_any_order \
+  "the phone by its names and levels" "^女子雄と電話 dialog ($names)( \\1)?\.?$" \
+  "the phone's names and levels told" "^notification $names\.?$"
+# The Return that closes the phone: Orca says each key as it takes it, before what the key does,
+# and Orca 43 names the phone once more just before it.
+expect_said "the Return that closes the phone" "^return ?$"
+expect_said_in_any_order \
+  "the phone by its names and levels, phoned by T while the days ran" \
+  "^女子雄と電話 dialog ($names)( \\1)?\.?$" \
+  "the phone's names and levels told, phoned by T" "^notification $names\.?$"
 expect_said "the graduation question" "^alert 卒業式"
 expect_said "the confession's words and the way on" \
   "^notification 「[^」]+」 / ぽてぺん！ / Enter か Space で次へ\.?$"
 expect_said "the staff roll's names" \
   "^notification ぽてぺりあ / .*螺子野沙希 / .*伝説の木下Ⅱ / .*Ｐｅｌｋａｎｏ"
 expect_said "the album question" "^alert 凝るねー"
-expect_said "the album window" "^Poteperia Album Mode frame\.$"
-expect_said "the album's first button" "^螺子野　沙希 push button\.$"
-expect_said "a heroine's button, after Tab" \
-  "^(螺子野　沙希|湯出田　タ子|板角　ゆかり|謎野　恩菜) push button\.$"
+expect_said "the album window" "^Poteperia Album Mode frame\.?$"
+expect_said "the album's first button" "^螺子野　沙希 $button$"
+expect_said "a heroine's button, after Tab" "^(螺子野　沙希|湯出田　タ子|板角　ゆかり|謎野　恩菜) $button$"
 
 # The reader keeps up with the days: the event, told as time stops, comes within two seconds of
 # the key (a reader flooded by the date's changes fell behind by more than three).
