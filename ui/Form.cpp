@@ -159,7 +159,13 @@ class FormWidget final : public QWidget, public Readable {
   void changeEvent(QEvent* event) override {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_ != nullptr) {
-      form_->AnnouncePending();
+      // After the focus that the activation brings, which is told next: a reader that is
+      // behind drops what came before a change of focus.
+      QTimer::singleShot(0, this, [this] {
+        if (form_ != nullptr) {
+          form_->AnnouncePending();
+        }
+      });
     }
   }
 
