@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
 #include <array>
@@ -9,6 +8,7 @@
 
 #include "tests/support/Printers.h"
 #include "ui/Accessibility.h"
+#include "ui/Activation.h"
 #include "ui/Form.h"
 
 namespace {
@@ -178,9 +178,10 @@ QStringList NotificationsOf(QWidget* window) {
   return texts;
 }
 
-// Announcements are told once the program's turn is over.
+// Announcements are told once the program's turn is over, and a window that is being
+// activated tells once it is active or once its activation has had its time: waits as long.
 void FinishTurn() {
-  QCoreApplication::processEvents();
+  QTest::qWait(ui::detail::kActivationWaitMs + 100);
 }
 
 // On Windows an announcement is a UI Automation notification with its text, which no test
