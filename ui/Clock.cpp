@@ -30,23 +30,6 @@ class QtClock final : public Clock {
     }
   }
 
-  // A screen reader asks the program about every change it hears of and waits for each answer;
-  // answered only between the school days' sleeps, its questions piled up and it fell seconds
-  // behind. The questions arrive as posted calls, which are answered during the sleep; only
-  // posted calls run, no input and no timer. Without a screen reader the sleep is a plain one.
-  static void SleepAnsweringScreenReader(int milliseconds) {
-    QElapsedTimer slept;
-    slept.start();
-    for (;;) {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-      const qint64 left = milliseconds - slept.elapsed();
-      if (left <= 0) {
-        return;
-      }
-      SleepPrecisely(1);
-    }
-  }
-
   void AwaitEvents(double maxSeconds) override {
     if (maxSeconds <= 0) {
       return;

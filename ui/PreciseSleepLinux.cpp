@@ -1,6 +1,8 @@
 // Sleeping on Linux.
 #include <sys/prctl.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include "ui/PreciseSleep.h"
@@ -15,6 +17,20 @@ void SleepPrecisely(int milliseconds) {
   QThread::msleep(milliseconds);
   if (previous > 0) {
     prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(previous), 0, 0, 0);
+  }
+}
+
+void SleepAnsweringScreenReader(int milliseconds) {
+  // The accessibility bus's questions arrive as posted calls, which run between short sleeps.
+  QElapsedTimer slept;
+  slept.start();
+  for (;;) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    const qint64 left = milliseconds - slept.elapsed();
+    if (left <= 0) {
+      return;
+    }
+    SleepPrecisely(1);
   }
 }
 
