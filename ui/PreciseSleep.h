@@ -6,11 +6,10 @@ namespace ui {
 // thousand times, and every late wake-up adds to the game's length.
 void SleepPrecisely(int milliseconds);
 
-// The same sleep while a screen reader follows the program. A screen reader asks the program
-// about every change it hears of and waits for each answer; answered only between the school
-// days' sleeps, its questions piled up and it fell seconds behind. Its questions are answered
-// during the sleep, and nothing else runs: no input and no timer, so that keys wait for the
-// game.
+// The same sleep while a screen reader listens. It asks the program about every change it hears
+// of and waits for each answer; answered only between the school days' sleeps, its questions
+// piled up and it fell seconds behind. Its questions are answered during the sleep; no input is
+// taken and no timer runs.
 void SleepAnsweringScreenReader(int milliseconds);
 
 }  // namespace ui

@@ -21,13 +21,12 @@ void SleepPrecisely(int milliseconds) {
 }
 
 void SleepAnsweringScreenReader(int milliseconds) {
-  // The accessibility bus's questions arrive as posted calls, which run between short sleeps.
+  // The questions come over D-Bus as posted calls: only those run between 1 ms sleeps.
   QElapsedTimer slept;
   slept.start();
   for (;;) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    const qint64 left = milliseconds - slept.elapsed();
-    if (left <= 0) {
+    if (slept.elapsed() >= milliseconds) {
       return;
     }
     SleepPrecisely(1);
