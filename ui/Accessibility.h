@@ -31,6 +31,11 @@ class Readable {
 // Makes Qt ask the widgets above for their accessible interfaces; cheap when already done.
 void InstallAccessibility();
 
+// Tells a screen reader `text` at once from `window`, whatever has the focus, in the form that
+// the platform's readers speak. Each announcement carries its own text, so that two made close
+// together are both heard. Nothing is drawn; it costs nothing when no client listens.
+void Announce(QWidget* window, const QString& text);
+
 // Change notices for an accessibility client. They cost nothing when no client listens.
 void NotifyNameChanged(QWidget* widget);
 // The whole text was replaced (a label's caption).

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "ui/Accessibility.h"
 #include "ui/QtBridge.h"
@@ -147,6 +148,12 @@ class FormWidget final : public QWidget, public Readable {
   }
 
  protected:
+  void showEvent(QShowEvent*) override {
+    if (form_ != nullptr) {
+      form_->AnnouncePending();
+    }
+  }
+
   void paintEvent(QPaintEvent*) override {
     if (form_ == nullptr) {
       return;
@@ -209,28 +216,6 @@ class FormWidget final : public QWidget, public Readable {
  private:
   Form* form_;
   Qt::MouseButton pressed_ = Qt::NoButton;
-};
-
-// A notification that a screen reader reads out when it shows; it takes no room and draws
-// nothing.
-class Announcer final : public QWidget, public Readable {
- public:
-  explicit Announcer(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(0, 0, 0, 0);
-    hide();
-  }
-  void Say(const QString& text) {
-    text_ = text;
-    // Showing again is what a screen reader hears.
-    hide();
-    show();
-  }
-  QAccessible::Role ReadableRole() const override { return QAccessible::Notification; }
-  QString ReadableName() const override { return text_; }
-
- private:
-  QString text_;
 };
 
 }  // namespace detail
@@ -479,12 +464,18 @@ void Form::SetPicture(const ui::Picture& picture) {
 }
 
 void Form::Announce(std::string_view text) {
-  if (announcer_ == nullptr) {
-    // Made on the first announcement, so that windows that never announce keep only their
-    // controls as children.
-    announcer_ = new detail::Announcer(widget_);
+  if (widget_->isVisible()) {
+    detail::Announce(widget_, detail::DisplayText(text));
+  } else {
+    // A window told before it shows (its load) tells it as it shows.
+    pendingAnnouncements_.emplace_back(text);
   }
-  static_cast<detail::Announcer*>(announcer_)->Say(detail::DisplayText(text));
+}
+
+void Form::AnnouncePending() {
+  for (const std::string& text : std::exchange(pendingAnnouncements_, {})) {
+    detail::Announce(widget_, detail::DisplayText(text));
+  }
 }
 
 void Form::SetAccessibleDescription(std::string_view description) {

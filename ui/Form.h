@@ -101,8 +101,10 @@ class Form : public Disposable {
   QWidget* Widget() const;
 
   // Says `text` through the screen reader at once, whatever has the focus (the day's event, a
-  // song line): the window holds a notification that shows with it. Nothing is drawn.
+  // song line); a window not yet shown says it as it shows. Nothing is drawn.
   void Announce(std::string_view text);
+  // Says what was announced before the window showed; called as it shows.
+  void AnnouncePending();
   const std::string& AccessibleName() const { return accessibleName_; }
   bool ReadAsDialog() const { return readAsDialog_; }
   const std::string& AccessibleDescription() const { return description_; }
@@ -178,7 +180,7 @@ class Form : public Disposable {
   std::string description_;
   bool readAsDialog_;
   detail::FormWidget* widget_;
-  QWidget* announcer_ = nullptr;
+  std::vector<std::string> pendingAnnouncements_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<std::unique_ptr<Timer>> timers_;
   FormSlot* slot_ = nullptr;

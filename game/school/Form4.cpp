@@ -119,8 +119,10 @@ void Form4::Load() {
     Image2[row].SetDescription(LevelDescription(level));
     rows += (row == 0 ? "" : "、") + Label1[row].Caption() + " " + LevelDescription(level);
   }
-  // Read as the window comes up: each name with her level.
+  // Read as the window comes up: each name with her level, also told at once, as a reader may
+  // go straight to the button of a window that opens while it is still speaking.
   SetAccessibleDescription(rows);
+  Announce(rows);
 }
 
 }  // namespace school

@@ -8,33 +8,58 @@
 source "$(dirname "$0")/desktop.sh" "$@"
 source "$(dirname "$0")/ending_steps.sh"
 
+# The screen reader, its desktop and the game run as a user of their own: Orca refuses to start
+# while another Orca of the same user runs anywhere on the machine (a player's own reader, or
+# another test's), and the player's own reader is never replaced. The game is played from a copy
+# that user can reach.
+prepare_unprivileged_run
+reader_user=$(if ((${#as_user[@]})); then echo nobody; else id -un; fi)
+if pgrep -u "$reader_user" -x orca >/dev/null; then
+  fail "another Orca of the user $reader_user runs on this machine (pid $(pgrep -u "$reader_user" -x orca | head -n 1)):" \
+    "Orca starts only one screen reader per user, so this test cannot start its own; run it as root," \
+    "where it uses a user of its own, or once that reader has ended"
+fi
+# What the user writes: its desktop settings, Orca's settings and log, the album's records.
+home="$shared/home"
+mkdir -p "$home/config" "$home/data/orca" "$home/runtime" "$shared/records"
+# Orca writes its log in blocks and loses the last of it when it is ended: its own start-up
+# customisation makes the log line-buffered.
+cat >"$home/data/orca/orca-customizations.py" <<'PY'
+from orca import debug
+if debug.debugFile:
+    debug.debugFile.flush()
+    debug.debugFile = open(debug.debugFile.name, "a", buffering=1)
+PY
+chmod 700 "$home/runtime"
+[ "$(id -u)" = 0 ] && chown -R nobody:nogroup "$home" "$shared/records"
+reader_log="$shared/records/orca-debug.log"
+# The desktop as a session gives it to the user's programs; the game finds the screen reader as
+# any program does, through the desktop settings, with nothing forced in its environment.
+desktop_env=(env -i PATH="$PATH" HOME="$home" XDG_CONFIG_HOME="$home/config"
+  XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" GSETTINGS_BACKEND=keyfile
+  LANG=C.UTF-8)
+as_reader() { "${as_user[@]}" "${desktop_env[@]}" DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="${bus:-}" "$@"; }
+
 # The game starts the real album through a stand-in that keeps its output and exit status.
-album_recording_stand_in "$out/album.status" "$out/album.log"
+album_recording_stand_in "$shared/records/album.status" "$shared/records/album.log"
 
 start_desktop
 
-# The desktop settings in a key file of the test's own; Orca's settings beside them.
-export XDG_CONFIG_HOME="$out/config" XDG_DATA_HOME="$out/data" GSETTINGS_BACKEND=keyfile
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
-# The game must find the screen reader as any program does, through the desktop settings.
-unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
-
-read -r -d '' bus bus_pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1) || true
+read -r -d '' bus bus_pid < <(as_reader dbus-daemon --session --fork --print-address=1 --print-pid=1) || true
 [ -n "$bus_pid" ] || fail "the session bus did not start"
 pids+=("$bus_pid")
-export DBUS_SESSION_BUS_ADDRESS=$bus
-gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true ||
+as_reader gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true ||
   fail "cannot switch the screen reader on in the desktop settings"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$out/at-spi.log" 2>&1 &
+as_reader /usr/libexec/at-spi-bus-launcher --launch-immediately >"$out/at-spi.log" 2>&1 &
 pids+=($!)
 
-orca --debug --debug-file="$out/orca-debug.log" >"$out/orca.log" 2>&1 &
+as_reader orca --debug --debug-file="$reader_log" >"$out/orca.log" 2>&1 &
 orca_pid=$!
 pids+=("$orca_pid")
 # Orca is ready once it is on the accessibility bus (its log is written in blocks, not line by
 # line, so it cannot tell).
 orca_on_bus() {
-  /usr/bin/python3 -c '
+  as_reader /usr/bin/python3 -c '
 import sys, pyatspi
 desktop = pyatspi.Registry.getDesktop(0)
 sys.exit(0 if any(app is not None and app.name == "orca" for app in desktop) else 1)' 2>/dev/null
@@ -64,16 +89,20 @@ done
 # checker takes whole stacks, as the toolkit is built without frame pointers and the fast
 # unwinder stops at its first frame, short of the function the entry names.
 if [[ ${LSAN_OPTIONS:-} == *suppressions=* ]]; then
-  suppressions=${LSAN_OPTIONS#*suppressions=}
-  suppressions=${suppressions%%:*}
-  cat "$suppressions" "$(dirname "$0")/screen_reader.supp" >"$out/lsan.supp"
-  LSAN_OPTIONS=$(echo "$LSAN_OPTIONS" | sed "s|suppressions=[^:]*|suppressions=$out/lsan.supp|")
-  export LSAN_OPTIONS
+  # prepare_unprivileged_run put the suppressions where the user reads them.
+  cat "$(dirname "$0")/screen_reader.supp" >>"$shared/lsan.supp"
 fi
 # Five frames are enough to reach it, and keep the whole-stack unwinder cheap: the game answers
 # the screen reader's every question, and a slower game kept it behind.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0:malloc_context_size=5"
-start_game
+sanitizers=()
+for v in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+  [ -n "${!v:-}" ] && sanitizers+=("$v=${!v}")
+done
+(cd "$work" && exec "${as_user[@]}" "${desktop_env[@]}" DISPLAY="$DISPLAY" \
+  DBUS_SESSION_BUS_ADDRESS="$bus" "${sanitizers[@]}" ./poteperia) >"$out/game.log" 2>&1 &
+game_pid=$!
+pids+=("$game_pid")
 
 # A player hears each window out before answering it: the reader is given time to speak. Keys
 # reach the game only once the reader has seen them (it may claim them), so a player who runs
@@ -105,6 +134,8 @@ expect_album_ended 20 "Alt+F4"
 kill "$orca_pid"
 for _ in $(seq 100); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$orca_pid" 2>/dev/null && fail "Orca did not end within 10 s"
+cp "$reader_log" "$out/orca-debug.log"
+cp "$shared/records/album.log" "$out/album.log" 2>/dev/null || true
 
 # One spoken line per row: its time, a tab, and the text, the lines of a text of several lines
 # joined by " / " (less the indent of the log), without the voice that Orca notes after it.

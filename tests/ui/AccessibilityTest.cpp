@@ -160,22 +160,81 @@ TEST_F(Accessibility, AWindowMayHaveANameADescriptionAndADialogsRoleOfItsOwn) {
   EXPECT_EQ(plain->text(QAccessible::Description), QString());
 }
 
-TEST_F(Accessibility, AnAnnouncementShowsANotificationReadingTheText) {
+// What a screen reader is told, as it hears it: the text of each announcement, whichever form
+// the platform gives it (a notification that shows, a text value change, an announcement).
+class Told {
+ public:
+  Told() {
+    instance = this;
+    previous_ = QAccessible::installUpdateHandler(&Hear);
+    QAccessible::setActive(true);
+  }
+  ~Told() {
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(previous_);
+    instance = nullptr;
+  }
+  Told(const Told&) = delete;
+  Told& operator=(const Told&) = delete;
+
+  QStringList texts;
+  // The notifications that carried them, read again later.
+  std::vector<QAccessibleInterface*> notes;
+
+ private:
+  static void Hear(QAccessibleEvent* event) {
+    QAccessibleInterface* read = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && read != nullptr &&
+        read->role() == QAccessible::Notification) {
+      instance->texts << read->text(QAccessible::Name);
+      instance->notes.push_back(read);
+    } else if (event->type() == QAccessible::ValueChanged) {
+      const QVariant value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+      if (value.typeId() == QMetaType::QString) {
+        instance->texts << value.toString();
+      }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    } else if (event->type() == QAccessible::Announcement) {
+      instance->texts << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#endif
+    }
+  }
+  static inline Told* instance = nullptr;
+  QAccessible::UpdateHandler previous_;
+};
+
+TEST_F(Accessibility, EachAnnouncementIsToldWithItsOwnText) {
   form.Show();
+  Told told;
+  // Two close together, as the lead-in and the first song line come.
   form.Announce("［学校］\r\n螺子野　沙希：「勉強教えてね。」");
-  QAccessibleInterface* window = Read(form.Widget());
-  ASSERT_EQ(window->childCount(), 6) << "the notification follows the five controls";
-  QAccessibleInterface* note = window->child(5);
-  EXPECT_EQ(note->role(), QAccessible::Notification);
-  EXPECT_EQ(note->text(QAccessible::Name), QString("［学校］\n螺子野　沙希：「勉強教えてね。」"));
-  auto* widget = qobject_cast<QWidget*>(note->object());
-  ASSERT_NE(widget, nullptr);
-  EXPECT_TRUE(widget->isVisible());
-  EXPECT_EQ(widget->size(), QSize(0, 0)) << "it takes no room";
-  // A second announcement replaces the first in the same notification.
   form.Announce("ぽてぺん！");
-  EXPECT_EQ(window->childCount(), 6);
-  EXPECT_EQ(window->child(5)->text(QAccessible::Name), QString("ぽてぺん！"));
+  EXPECT_EQ(told.texts, QStringList({"［学校］\n螺子野　沙希：「勉強教えてね。」", "ぽてぺん！"}));
+  // A reader that comes to a notification late still reads the text it was shown with.
+  for (std::size_t n = 0; n < told.notes.size(); ++n) {
+    EXPECT_EQ(told.notes[n]->text(QAccessible::Name), told.texts[static_cast<int>(n)]);
+    auto* widget = qobject_cast<QWidget*>(told.notes[n]->object());
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->size(), QSize(0, 0)) << "it takes no room";
+  }
+}
+
+TEST_F(Accessibility, AWindowToldBeforeItShowsTellsAsItShows) {
+  Told told;
+  form.Announce("螺子野　沙希 ぽてぺん度 2");
+  EXPECT_TRUE(told.texts.isEmpty()) << "nothing is told of a window nobody sees";
+  form.Show();
+  EXPECT_EQ(told.texts, QStringList({"螺子野　沙希 ぽてぺん度 2"}));
+  form.Hide();
+  form.Show();
+  EXPECT_EQ(told.texts.size(), 1) << "told once";
+}
+
+TEST_F(Accessibility, NothingIsMadeToAnnounceWithoutAListener) {
+  form.Show();
+  const int children = static_cast<int>(form.Widget()->children().size());
+  form.Announce("ぽてぺん！");
+  EXPECT_EQ(form.Widget()->children().size(), children);
 }
 
 TEST(NoticePacer, TellsAtOnceThenAtMostOncePerInterval) {
