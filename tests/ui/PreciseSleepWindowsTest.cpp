@@ -226,12 +226,28 @@ TEST(SleepAnsweringScreenReader, AnswersACallIntoTheMainThreadsApartmentWhileItS
 }
 
 TEST(SleepAnsweringScreenReader, LeavesKeysAndTimersQueuedAndDoesNotSpin) {
+  // As in the game, whose toolkit uses COM: the sleep then takes messages from COM's window
+  // while the key waits beside them.
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  Reader reader;
+  IStream* marshalled = nullptr;
+  ASSERT_EQ(CoMarshalInterThreadInterfaceInStream(IID_IDispatch, &reader, &marshalled), S_OK);
   Window window;
   SetTimer(window.handle, 1, 5, nullptr);
   std::atomic<bool> sleeping{false}, done{false};
+  HRESULT called = E_FAIL;
   std::thread player = AskDuringSleep(sleeping, [&] {
     PostMessageW(window.handle, WM_KEYDOWN, VK_SPACE, 0x00390001);
-    // A question after the key, so that the sleep runs its answers with the key waiting.
+    // A call and a question after the key, so that the sleep answers them with the key waiting.
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    IDispatch* proxy = nullptr;
+    if (SUCCEEDED(CoGetInterfaceAndReleaseStream(marshalled, IID_IDispatch,
+                                                 reinterpret_cast<void**>(&proxy)))) {
+      UINT count = 1;
+      called = proxy->GetTypeInfoCount(&count);
+      proxy->Release();
+    }
+    CoUninitialize();
     DWORD_PTR answer = 0;
     SendMessageTimeoutW(window.handle, kQuestion, 0, 0, SMTO_NORMAL, kAnswerTimeout, &answer);
     done = true;
@@ -240,8 +256,10 @@ TEST(SleepAnsweringScreenReader, LeavesKeysAndTimersQueuedAndDoesNotSpin) {
   sleeping = true;
   ui::SleepAnsweringScreenReader(kSleep);
   const double cpu = ThreadCpuSeconds() - cpuBefore;
-  player.join();
+  const bool answeredInSleep = done;
   KillTimer(window.handle, 1);
+  EXPECT_TRUE(answeredInSleep);
+  EXPECT_EQ(called, S_OK);
   EXPECT_EQ(window.questions.load(), 1);
   EXPECT_EQ(window.keys, 0);
   EXPECT_EQ(window.timers, 0);
@@ -249,8 +267,14 @@ TEST(SleepAnsweringScreenReader, LeavesKeysAndTimersQueuedAndDoesNotSpin) {
   EXPECT_TRUE(PeekMessageW(&key, window.handle, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE))
       << "the key is no longer queued";
   EXPECT_EQ(key.wParam, static_cast<WPARAM>(VK_SPACE));
-  // Waking for the key that it leaves queued, again and again, would take the whole sleep.
-  EXPECT_LT(cpu, kSleep / 1000.0 / 3) << "the sleep used " << cpu * 1000 << " ms of processor time";
+  // Waking for the key that it leaves queued, again and again, took a third of the sleep's
+  // length under Wine (the rest goes to Wine's server); a sleep that waits takes next to none.
+  EXPECT_LT(cpu, kSleep / 1000.0 / 10)
+      << "the sleep used " << cpu * 1000 << " ms of processor time";
+  AnswerUntil(done);
+  player.join();
+  CoDisconnectObject(&reader, 0);
+  CoUninitialize();
 }
 
 }  // namespace
