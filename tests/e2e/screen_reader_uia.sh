@@ -59,6 +59,8 @@ sleep 1
 # Tab moves to the next one, and Alt+F4 closes the album.
 press "$album" space
 sleep 30
+# What the log holds before Tab: the focus that Tab moves is told after it.
+before_tab=$(wc -l <"$uia_log")
 press "$album" Tab
 sleep 1
 shot album
@@ -137,6 +139,7 @@ expect_told "the staff roll's names" "^notification$" "" \
   "^ぽてぺりあ / .*螺子野沙希 / .*伝説の木下Ⅱ / .*Ｐｅｌｋａｎｏ"
 expect_told "that the album loaded the stand-in" "^load$" "" "ppAlbum\\.exe$"
 expect_told "the album's question" "^ask$" "" ""
+((heard > before_tab)) || heard=$before_tab
 expect_told "a heroine's button, after Tab" "^event AutomationFocusChanged$" \
   "^(螺子野　沙希|湯出田　タ子|板角　ゆかり|謎野　恩菜)$" ""
 
