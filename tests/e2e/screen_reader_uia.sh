@@ -34,8 +34,10 @@ start_game
 logo=$(wait_window "^Pelkano\$" 60)
 ask "$logo" "the logo"
 
-# No reader speaks here: a short pause before each key is enough.
-listen() { sleep 0.5; }
+# The player's pauses of the Linux play: no reader speaks here, but a window that has just shown
+# may not have the keyboard yet under Wine (a key pressed 0.5 s after the phone showed was lost
+# once).
+listen() { sleep "${1:-1.5}"; }
 # The window that the game activated last, as the toolkit tells a screen reader (Wine does not
 # tell the window manager when a program activates a window of its own).
 declare -A window_titles=()
