@@ -12,6 +12,9 @@
 // client_area.exe --foreground prints the title of the window that Windows has in the
 // foreground, as hexadecimal UTF-8 (Wine does not tell the window manager when a program
 // activates a window of its own, so the X server may name another).
+// client_area.exe --ask TITLE asks the window with that title what a screen reader asks first
+// (WM_GETOBJECT for the UI Automation root): the toolkit follows a screen reader only once it
+// has been asked. Exit status 1 when there is no such window or it does not answer within 5 s.
 #include <windows.h>
 
 #include <cstdio>
@@ -79,15 +82,28 @@ int PrintForeground() {
   return 0;
 }
 
+// Asks `window` for its UI Automation root, as a screen reader does first.
+int Ask(HWND window) {
+  constexpr LPARAM kUiaRootObjectId = -25;
+  DWORD_PTR answer = 0;
+  if (SendMessageTimeoutW(window, WM_GETOBJECT, 0, kUiaRootObjectId, SMTO_ABORTIFHUNG, 5000,
+                          &answer) == 0) {
+    std::fprintf(stderr, "the window did not answer: error %lu\n", GetLastError());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--foreground") {
     return PrintForeground();
   }
+  const bool ask = argc == 3 && std::string(argv[1]) == "--ask";
   std::string utf8;
-  if (argc != 2 || !FromHex(argv[1], utf8)) {
-    std::fprintf(stderr, "usage: client_area.exe TITLE_AS_HEX_UTF8\n");
+  if ((argc != 2 && !ask) || !FromHex(argv[argc - 1], utf8)) {
+    std::fprintf(stderr, "usage: client_area.exe [--ask] TITLE_AS_HEX_UTF8\n");
     return 2;
   }
   Search search;
@@ -104,6 +120,9 @@ int main(int argc, char** argv) {
   if (search.found.size() != 1) {
     std::fprintf(stderr, "%zu visible windows have that title\n", search.found.size());
     return 1;
+  }
+  if (ask) {
+    return Ask(search.found.front());
   }
   RECT client{};
   RECT outer{};

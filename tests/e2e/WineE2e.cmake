@@ -20,6 +20,17 @@ add_executable(client_area ClientArea.cpp)
 target_link_options(client_area PRIVATE -static)
 set_target_properties(client_area PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
 
+# A stand-in for Windows' UI Automation library, installed into the screen reader's play's
+# prefix: it logs what the programs tell a screen reader. On its own too, and named as the
+# library it stands in for.
+add_library(uia_log SHARED UiaLog.cpp UiaLog.def)
+target_link_libraries(uia_log PRIVATE oleaut32)
+target_link_options(uia_log PRIVATE -static)
+set_target_properties(uia_log PROPERTIES
+  PREFIX ""
+  OUTPUT_NAME uiautomationcore
+  RUNTIME_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+
 # The game folder as a player unpacks it: programs, Qt's and MinGW's libraries, plugins, fonts,
 # pictures and sounds, and nothing found through WINEPATH.
 set(_wine_game "${CMAKE_CURRENT_BINARY_DIR}/wine-game")
@@ -44,3 +55,14 @@ foreach(_play opening school_years endings album file_faults file_faults_endings
     TIMEOUT 400)
 endforeach()
 set_tests_properties(wine-plays.endings wine-plays.file_faults_endings PROPERTIES TIMEOUT 700)
+
+# A whole game and the album from the keyboard, with the stand-in for the UI Automation library
+# logging what a Windows screen reader would be told.
+add_test(NAME wine-plays.screen_reader
+  COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_uia.sh" "${_wine_game}"
+          "${CMAKE_CURRENT_BINARY_DIR}/screen_reader_uia")
+set_tests_properties(wine-plays.screen_reader PROPERTIES
+  FIXTURES_REQUIRED wine_game
+  LABELS wine-plays
+  RUN_SERIAL TRUE
+  TIMEOUT 700)
