@@ -119,9 +119,10 @@ void Form4::Load() {
     Image2[row].SetDescription(LevelDescription(level));
     rows += (row == 0 ? "" : "、") + Label1[row].Caption() + " " + LevelDescription(level);
   }
-  // Told as the window comes up: each name with her level. (Read as the dialog's description,
-  // it was lost when a reader went straight to the button of a window that opened while it
-  // was still speaking.)
+  // Each name with her level, read with the window as it comes up (a reader that is behind
+  // keeps that), and told as it comes up (a reader that goes straight to the button of a window
+  // that opens while it is still speaking misses the description).
+  SetAccessibleDescription(rows);
   Announce(rows);
 }
 

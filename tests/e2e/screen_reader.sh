@@ -278,17 +278,16 @@ event_line=${said_at[0]}
 [ "$(said_row $((said_at[1] + 1)))" = "時間がまた流れます." ] ||
   fail "Orca did not say what the way on does after it (line $((said_at[1] + 1)) of spoken.txt):" \
     "$(said_row $((said_at[1] + 1)))"
-# The phone, as its window and as what it tells as it opens.
+# The phone's names and levels, each time it opens: read with the dialog (Orca 48 says them
+# twice there) or told as it opens. A reader that is behind drops the told ones when the focus
+# moves (Orca 43), or goes straight to the button without the dialog's description.
 names="螺子野　沙希 ぽてぺん度 [0-9]+、湯出田　タ子 ぽてぺん度 [0-9]+、板角　ゆかり ぽてぺん度 [0-9]+"
-expect_said_in_any_order \
-  "the phone by its name" "^女子雄と電話 dialog\.?$" \
-  "the phone's names and levels told" "^notification $names\.?$"
+phone_said="^(女子雄と電話 dialog ($names)( \\2)?|notification $names)\.?$"
+expect_said "the phone's names and levels" "$phone_said"
 # The Return that closes the phone: Orca says each key as it takes it, before what the key does,
 # and Orca 43 names the phone once more just before it.
 expect_said "the Return that closes the phone" "^return ?$"
-expect_said_in_any_order \
-  "the phone by its name, phoned by T while the days ran" "^女子雄と電話 dialog\.?$" \
-  "the phone's names and levels told, phoned by T" "^notification $names\.?$"
+expect_said "the phone's names and levels, phoned by T while the days ran" "$phone_said"
 expect_said "the graduation question" "^alert 卒業式"
 expect_said "the confession's words and the way on" \
   "^notification 「[^」]+」 / ぽてぺん！ / Enter か Space で次へ\.?$"
