@@ -14,7 +14,7 @@ source "$(dirname "$0")/ending_steps.sh"
 # takes a user id that no account and no process has; the game is played from a copy that user
 # can reach. Run as anyone else, it is that user's, and says so when an Orca of theirs runs.
 prepare_unprivileged_run
-if ((${#as_user[@]})); then
+if ((${#as_user[@]})) && unshare --mount true 2>/dev/null; then
   for _ in $(seq 100); do
     reader_user=$((50000 + RANDOM % 10000))
     getent passwd "$reader_user" >/dev/null || pgrep -u "$reader_user" >/dev/null || break
@@ -30,13 +30,17 @@ if ((${#as_user[@]})); then
     shift 2 && exec setpriv --reuid='"$reader_user"' --regid='"$reader_user"' --clear-groups "$@"'
     as-reader "$shared/passwd" "$shared/group")
   owner=$reader_user:$reader_user
+elif ((${#as_user[@]})); then
+  # No mount namespace here (a chroot, whose root is no mount point): the unprivileged account.
+  reader_user=nobody
+  owner=nobody:nogroup
 else
   reader_user=$(id -u)
 fi
 if pgrep -u "$reader_user" -x orca >/dev/null; then
-  fail "an Orca of yours runs on this machine (pid $(pgrep -u "$reader_user" -x orca | head -n 1)):" \
+  fail "an Orca of the user $reader_user runs on this machine (pid $(pgrep -u "$reader_user" -x orca | head -n 1)):" \
     "Orca starts only one screen reader per user, so this test cannot start its own beside it;" \
-    "run the tests as root, where this one uses a user of its own"
+    "run the tests as root outside a chroot, where this one uses a user of its own, or once it has ended"
 fi
 # What the user writes: its desktop settings, Orca's settings and log, the album's records.
 home="$shared/home"
