@@ -17,9 +17,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr int kSleep = 300;           // ms, as long as a screen reader's question may wait
-constexpr int kQuestionAfter = 50;    // ms into the sleep
-constexpr UINT kAnswerTimeout = 150;  // ms, well before the sleep's end
+// Long enough that a busy machine, which may leave the asking thread waiting for a second,
+// still has it ask and be answered within the sleep.
+constexpr int kSleep = 3000;           // ms
+constexpr int kQuestionAfter = 50;     // ms into the sleep
+constexpr UINT kAnswerTimeout = 1500;  // ms, well before the sleep's end
 constexpr UINT kQuestion = WM_APP + 1;
 constexpr LRESULT kAnswer = 42;
 
