@@ -3,7 +3,10 @@
 # desktop.sh and ending_steps.sh, once the game has started.
 #
 # The calling script defines:
-#   listen [SECONDS]  the pause in which a player hears a window out (default 1.5 s)
+#   listen [SECONDS [WHAT...]]  hears a window out: until a screen reader has said each WHAT (an
+#                     extended regular expression over a line it speaks; the song's refrain, a
+#                     box's title, the day's event) and then SECONDS more of silence (default
+#                     1.5 s), or, where no reader can be heard, a pause of SECONDS
 #   keys_go_to ID     succeeds when window ID has the keyboard now (the game activates its
 #                     windows itself; how that is seen depends on the platform)
 # and may define at_stage NAME, called at a few stages (a shot, say).
@@ -47,20 +50,24 @@ await_active() {
 
 keyboard_play() {
   local title box_title box phone
+  # What a player waits to hear: the song's refrain and the title's keys at the end of a verse,
+  # the day's event ([place] first), the phone's levels.
+  local refrain="♪ぽぉ～てぇ～ぺぇ～りぃ～あぁ～～" title_keys="Enter か Space でスタート"
+  local event="^(notification )?［" levels="ぽてぺん度 [0-9]"
   # The opening with its first verse; R at the title replays it with the next verse, then Enter
   # starts the game.
   title=$(wait_window "$title_window" 90)
-  listen
+  listen 1.5 "$refrain" "$title_keys"
   press "$title" r
   wait_gone "$title_window"
   title=$(wait_window "$title_window" 90)
-  listen
+  listen 1.5 "$refrain" "$title_keys"
   press "$title" Return
   wait_gone "$title_window"
 
   for box_title in "説明なのねん \\(1/3\\)" "説明なのねん \\(2/3\\)" "説明なのねん \\(3/3\\)" "Here we GO!"; do
     box=$(wait_window "^$box_title\$" 20)
-    listen
+    listen 1.5 "$box_title"
     press "$box" Return
     wait_gone "^$box_title\$"
   done
@@ -75,13 +82,13 @@ keyboard_play() {
   # The way on (次いってみよう) takes the focus when time stops.
   expect_activated "$message" "the message window did not take the focus when time stopped"
   stage time-stopped
-  listen 2
+  listen 2 "$event" 次いってみよう
   # The phone, from the main window's other button: Tab, then Space; Enter answers よし.
   press "$main" Tab
   xdotool key space
   phone=$(wait_window "^女子雄と電話\$")
   stage phone
-  listen 3
+  listen 3 "$levels"
   press "$phone" Return
   wait_gone "^女子雄と電話\$"
   # The main window has the focus again once the phone has gone: the message window is activated
@@ -96,7 +103,7 @@ keyboard_play() {
   xdotool key t
   phone=$(wait_window "^女子雄と電話\$")
   note "T phoned while the days ran"
-  listen 3
+  listen 3 "$levels"
   press "$phone" Return
   wait_gone "^女子雄と電話\$"
   expect_activated "$main" "the main window did not take the focus back from the phone"
@@ -117,7 +124,7 @@ keyboard_play() {
     # changes for each stop (the event, the windows' activation and focus, the date), and one
     # left more than fifty behind spent its time sorting what it was told and fell minutes
     # behind.
-    listen 2
+    listen 2 "$event"
     xdotool key space
   done
   note "stopped time $stops times in the school years ($nudges windows activated by the script)"
@@ -126,20 +133,20 @@ keyboard_play() {
   # on from the confession to the staff roll, and after the roll the game offers the album: Y
   # starts it, and the game ends.
   box=$(wait_window "^卒業式\$" 120)
-  listen 3
+  listen 3 卒業式
   press "$box" Return
   wait_gone_id "$box"
   box=$(wait_window "^卒業式\$" 5)
-  listen
+  listen 1.5 卒業式
   press "$box" y
   wait_gone "^卒業式\$"
   confession=$(sit_through_scroll)
-  listen
+  listen 1.5 "Enter か Space で次へ"
   press "$confession" Return
   wait_staff_roll >/dev/null
   note "a heroine confessed: the staff roll"
   stage staff-roll
   box=$(wait_window "^凝るねー\$" 60)
-  listen
+  listen 1.5 凝るねー
   press "$box" y
 }

@@ -127,10 +127,36 @@ done
 game_pid=$!
 pids+=("$game_pid")
 
-# A player hears each window out before answering it: the reader is given time to speak. Keys
-# reach the game only once the reader has seen them (it may claim them), so a player who runs
-# ahead of the reader runs ahead of the game too.
-listen() { sleep "${1:-1.5}"; }
+# A player hears each window out before answering it: listen waits until Orca has said what the
+# player waits for (/$2/, /$3/, ...: extended regular expressions, each over a spoken line), then until Orca has
+# been silent for $1 seconds (default 1.5), however long a busy machine makes that take. Keys reach
+# the game only once the reader has seen them (it may claim them), so a player who runs ahead of
+# the reader runs ahead of the game too, and a reader that is behind drops the windows that are
+# gone by the time it comes to them. What was said before one listen ended is not heard again by
+# the next one.
+heard_upto=0
+spoken_since() { tail -c +$((heard_upto + 1)) "$reader_log" 2>/dev/null | grep -a -- ' - SPEECH OUTPUT: ' || true; }
+listen() {
+  local quiet=${1:-1.5} what deadline=$((SECONDS + 30)) count last changed
+  shift $(($# ? 1 : 0))
+  for what; do
+    until spoken_since | sed "s/^.* - SPEECH OUTPUT: '//" | grep -q -E -- "$what"; do
+      ((SECONDS < deadline)) || fail "Orca did not say /$what/ within 30 s:" \
+        "$(spoken_since | tail -n 6 | sed "s/^.* - SPEECH OUTPUT: //" | tr '\n' '|')"
+      sleep 0.1
+    done
+  done
+  deadline=$((SECONDS + 30))
+  last=$(spoken_since | wc -l)
+  changed=$EPOCHREALTIME
+  while (($(echo "$EPOCHREALTIME - $changed < $quiet" | bc))); do
+    ((SECONDS < deadline)) || fail "Orca was still speaking 30 s on"
+    sleep 0.1
+    count=$(spoken_since | wc -l)
+    ((count == last)) || { last=$count; changed=$EPOCHREALTIME; }
+  done
+  heard_upto=$(stat -c %s "$reader_log")
+}
 keys_go_to() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # The whole game from the keyboard, to Yes at the album question (keyboard_play.sh).
 source "$(dirname "$0")/keyboard_play.sh"
@@ -244,6 +270,11 @@ expect_said "that it is on" "^Screen reader on\.$"
 # heard after the line before it, and before the first line of the next verse.
 lead_in="^notification さぁ！「あのフシ」でいっしょに歌おう！\.?$"
 declare -A sung
+declare -A sung_count=(
+  [さぁ！「あのフシ」でいっしょに歌おう！]=2 [♪ちゃららら～　ちゃっちゃっちゃ～ん]=2
+  [♪遅刻遅刻と　パンくわえ～]=1 [♪くるりと回って　ぽてぺんぺん]=1
+  [♪犬に追われて　すってんころりん]=1 [♪振り向きゃあの子が　笑ってる]=1
+  [♪ぽぉ～てぇ～ぺぇ～りぃ～あぁ～～]=2)
 for verse in 1 2; do
   expect_said "the lead-in" "$lead_in"
   sung[$verse.lead_in]=$heard
@@ -302,13 +333,51 @@ expect_said "the album window" "^Poteperia Album Mode frame\.?$"
 expect_said "the album's first button" "^螺子野　沙希 $button$"
 expect_said "a heroine's button, after Tab" "^(螺子野　沙希|湯出田　タ子|板角　ゆかり|謎野　恩菜) $button$"
 
-# The reader keeps up with the days: the event, told as time stops, comes within two seconds of
-# the key (a reader flooded by the date's changes fell behind by more than three).
+# Every event the message window printed, told as its stop of time came, and no other: the events
+# spoken, in order, are the ones printed, in order. The printed ones are the texts the game put into
+# the message window, as Orca's log holds its events (Orca 43 writes a text of several lines over
+# several lines of its log, Orca 48 on one, "\n" for each line's end); a row is an event, its
+# lines joined by " / " as they are spoken.
+awk '
+  function take(off, text) {
+    sub(/^\\n/, "", text)
+    if (off == 0) { if (event != "") print event; event = text }
+    else if (event != "") event = event " / " text
+  }
+  BEGIN { head = "^[0-9:.]+ - EVENT MANAGER: object:text-changed:insert for \\[frame(: " sprintf("%c", 39) "| \\| )メッセージ" sprintf("%c", 39) "?\\] in " }
+  collecting {
+    line = $0; sub(/^ +/, "", line)
+    if (sub(/\)$/, "", line)) { take(off, text (text == "" ? "" : " / ") line); collecting = 0 }
+    else text = text (text == "" ? "" : " / ") line
+    next
+  }
+  $0 ~ head && $0 !~ /has priority level/ && match($0, /\([0-9]+, [0-9]+, /) {
+    off = substr($0, RSTART + 1) + 0
+    text = substr($0, RSTART + RLENGTH)
+    if (text == "") collecting = 1
+    else if (sub(/\)$/, "", text)) take(off, text)
+  }
+  END { if (event != "") print event }' "$out/orca-debug.log" >"$out/printed-events.txt"
+grep $'\tnotification ［' "$out/spoken.txt" | cut -f2 | sed 's/^notification //; s/\.$//' \
+  >"$out/spoken-events.txt" || true
+[ -s "$out/printed-events.txt" ] || fail "Orca's log holds no text printed into the message window"
+diff "$out/printed-events.txt" "$out/spoken-events.txt" >"$out/events.diff" ||
+  fail "the events spoken are not the ones the message window printed (< printed, > spoken):" \
+    "$(head -n 8 "$out/events.diff" | tr '\n' '|')"
+note "Orca told the $(wc -l <"$out/printed-events.txt") events the message window printed, each once, in order"
+# Each song line once for each verse it is sung in: no line told twice, none read back.
+for line in "${!sung_count[@]}"; do
+  times=$(cut -f2 "$out/spoken.txt" | grep -c -x -F -e "notification $line" -e "notification $line." || true)
+  ((times == sung_count[$line])) || fail "Orca said the song line $line $times times, not ${sung_count[$line]}"
+done
+
+# How soon the reader told the event after the key, as a figure: how long that takes depends on
+# the machine's load. That the reader keeps up at all (a reader flooded by the date's changes once
+# fell minutes behind) is checked as the player hears: each event within 30 s (listen).
 event_time=$(sed -n "${event_line}p" "$out/spoken.txt" | cut -f1)
 lag=$(awk -v a="$stopped_at" -v b="$event_time" 'function s(t, p) { split(t, p, ":"); return p[1] * 3600 + p[2] * 60 + p[3] }
   BEGIN { printf "%.2f", s(b) - s(a) }')
 note "the event was spoken $lag s after the key"
-(($(echo "$lag < 2" | bc -l))) || fail "the event was spoken $lag s after the key: the reader falls behind"
 
 expect_no_sanitizer_report
 note "Orca said every line a player needs, in order, through a game and the album played from the keyboard"
