@@ -51,7 +51,8 @@ await_active() {
 keyboard_play() {
   local title box_title box phone
   # What a player waits to hear: the song's refrain and the title's keys at the end of a verse,
-  # the day's event ([place] first), the phone's levels.
+  # the day's event ([place] first), the phone's levels, the confession's words (「...」); each
+  # matched against the first line of what the reader says.
   local refrain="♪ぽぉ～てぇ～ぺぇ～りぃ～あぁ～～" title_keys="Enter か Space でスタート"
   local event="^(notification )?［" levels="ぽてぺん度 [0-9]"
   # The opening with its first verse; R at the title replays it with the next verse, then Enter
@@ -141,7 +142,7 @@ keyboard_play() {
   press "$box" y
   wait_gone "^卒業式\$"
   confession=$(sit_through_scroll)
-  listen 1.5 "Enter か Space で次へ"
+  listen 1.5 "^(notification )?「"
   press "$confession" Return
   wait_staff_roll >/dev/null
   note "a heroine confessed: the staff roll"
