@@ -125,7 +125,7 @@ keyboard_play() {
     # changes for each stop (the event, the windows' activation and focus, the date), and one
     # left more than fifty behind spent its time sorting what it was told and fell minutes
     # behind.
-    listen 2 "$event"
+    listen 1 "$event"
     xdotool key space
   done
   note "stopped time $stops times in the school years ($nudges windows activated by the script)"

@@ -128,32 +128,33 @@ game_pid=$!
 pids+=("$game_pid")
 
 # A player hears each window out before answering it: listen waits until Orca has said what the
-# player waits for (/$2/, /$3/, ...: extended regular expressions, each over a spoken line), then until Orca has
-# been silent for $1 seconds (default 1.5), however long a busy machine makes that take. Keys reach
-# the game only once the reader has seen them (it may claim them), so a player who runs ahead of
-# the reader runs ahead of the game too, and a reader that is behind drops the windows that are
-# gone by the time it comes to them. What was said before one listen ended is not heard again by
-# the next one.
+# player waits for (/$2/, /$3/, ...: extended regular expressions, each over the first line of
+# something spoken), then until Orca has been silent for $1 seconds (default 1.5), however long a
+# busy machine makes that take. Keys reach the game only once the reader has seen them (it may
+# claim them), so a player who runs ahead of the reader runs ahead of the game too, and a reader
+# that is behind drops the windows that are gone by the time it comes to them. What was said
+# before one listen ended is not heard again by the next one.
 heard_upto=0
 spoken_since() { tail -c +$((heard_upto + 1)) "$reader_log" 2>/dev/null | grep -a -- ' - SPEECH OUTPUT: ' || true; }
 listen() {
   local quiet=${1:-1.5} what deadline=$((SECONDS + 30)) count last changed
   shift $(($# ? 1 : 0))
   for what; do
-    until spoken_since | sed "s/^.* - SPEECH OUTPUT: '//" | grep -q -E -- "$what"; do
+    until spoken_since | sed "s/^.* - SPEECH OUTPUT: '//" | grep -E -- "$what" >/dev/null; do
       ((SECONDS < deadline)) || fail "Orca did not say /$what/ within 30 s:" \
         "$(spoken_since | tail -n 6 | sed "s/^.* - SPEECH OUTPUT: //" | tr '\n' '|')"
-      sleep 0.1
+      sleep 0.2
     done
   done
   deadline=$((SECONDS + 30))
   last=$(spoken_since | wc -l)
-  changed=$EPOCHREALTIME
-  while (($(echo "$EPOCHREALTIME - $changed < $quiet" | bc))); do
+  changed=${EPOCHREALTIME/./}
+  quiet=$(awk -v s="$quiet" 'BEGIN { printf "%d", s * 1000000 }')
+  while ((${EPOCHREALTIME/./} - changed < quiet)); do
     ((SECONDS < deadline)) || fail "Orca was still speaking 30 s on"
-    sleep 0.1
+    sleep 0.2
     count=$(spoken_since | wc -l)
-    ((count == last)) || { last=$count; changed=$EPOCHREALTIME; }
+    ((count == last)) || { last=$count; changed=${EPOCHREALTIME/./}; }
   done
   heard_upto=$(stat -c %s "$reader_log")
 }
