@@ -52,9 +52,11 @@ window_role() {
 refrain="♪ぽぉ～てぇ～ぺぇ～りぃ～あぁ～～"
 captions=()
 last=""
+opening_windows=""
 deadline=$((SECONDS + 60))
 while ((SECONDS < deadline)); do
   if read_tree opening; then
+    opening_windows+=$(awk -F'\t' '$1 == 1 { print $4 }' "$out/tree-opening.tsv")$'\n'
     caption=$(objects opening 歌詞 label | cut -f1)
     if [ -n "$caption" ] && [ "$caption" != "$last" ]; then
       captions+=("$caption")
@@ -68,6 +70,11 @@ done
 caption=$(objects title 歌詞 label | cut -f1)
 [ "$caption" = "$refrain" ] || fail "the caption strip reads '$caption' under the title window"
 ((${#captions[@]} >= 2)) || fail "the caption strip read only: ${captions[*]}"
+# The opening's windows by the names a screen reader says as each comes to the front.
+for name in 歌詞 "オープニング 1" "オープニング 2"; do
+  grep -q -x -F -- "$name" <<<"$opening_windows" ||
+    fail "no window of the opening is named $name: $(sort -u <<<"$opening_windows" | tr '\n' '|')"
+done
 pass_opening
 answer_briefing
 
