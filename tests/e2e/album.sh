@@ -6,15 +6,6 @@ source "$(dirname "$0")/desktop.sh" "$@"
 
 start_album() { start_game ppAlbum "$out/album.log"; }
 
-now() { date +%s.%N; }
-
-# Sleeps until the clock reads $1 (seconds since the epoch, with fractions).
-sleep_until() {
-  local left
-  left=$(echo "$1 - $(now)" | bc -l)
-  if (($(echo "$left > 0" | bc -l))); then sleep "$left"; fi
-}
-
 buttons="345x34+0+264"
 frames="320x240+8+8"
 

@@ -2,6 +2,7 @@
 # as a player gets it, and a person's actions through xdotool.
 # Usage in a test script: source desktop.sh GAME_FOLDER OUTPUT_FOLDER
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/helpers.sh"
 
 game_folder=$1
 out=$2
@@ -55,8 +56,6 @@ fail() {
   shot failure || true
   exit 1
 }
-
-note() { echo "-- $*"; }
 
 # A sound server of the play's own with a silent sink, started before the programs: Wine plays
 # the Windows build's sounds through it, and `sound_streams` lists what plays.
@@ -124,13 +123,7 @@ start_desktop() {
   export DISPLAY=":$n"
   openbox >"$out/openbox.log" 2>&1 &
   pids+=($!)
-  # Ready once it announces window activation, which every press relies on.
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break
-    sleep 0.1
-  done
-  xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW ||
-    fail "the window manager did not start"
+  wait_for_window_manager || fail "the window manager did not start"
   # Every window the programs show from now on, logged from the server's events (polling
   # misses a window shown for a moment); read through mark_windows and windows_shown_since.
   [ -x "$window_maps" ] || fail "no window logger at $window_maps (build the tests first)"
@@ -193,16 +186,7 @@ folder_as_shown() {
 # Prints the id of the visible window whose title matches the regular expression $1, waiting
 # up to $2 seconds (default 10).
 wait_window() {
-  local deadline=$((SECONDS + ${2:-10})) id
-  while ((SECONDS < deadline)); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.05
-  done
-  fail "no window titled /$1/ within ${2:-10} s"
+  find_window "$1" "${2:-10}" || fail "no window titled /$1/ within ${2:-10} s"
 }
 
 wait_gone() {
@@ -441,6 +425,9 @@ expect_nothing_more_until_end() {
       (title != "" && $3 ~ title) || (title == "" && ($2 == pid || $2 == "?"))' | head -n 1)
   [ -z "$shown" ] || fail "window $(echo "$shown" | tr '\t' ' ') came before the end"
 }
+
+# A row of a play's table of results, kept in $table.
+table_row() { printf '%-28s %-4s %s\n' "$1" "$2" "$3" | tee -a "$table"; }
 
 # The title of the title window at the end of the opening.
 title_window="^左クリックでスタート、右クリックで…\$"
