@@ -9,7 +9,7 @@
 # memory maps the same font files as the game at its peak.
 # Usage: bash bench/run_all.sh [ROUNDS]   (default 5; one round takes about 4 minutes)
 set -euo pipefail
-source "$(dirname "$0")/virtual_screen.sh"
+source "$(dirname "$0")/../scripts/helpers.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${1:-5}
 cd "$root"
@@ -32,13 +32,6 @@ trap cleanup EXIT
 start_virtual_screen
 
 round=0
-# Records value $2 of figure $1 in this round; no value records a failed probe.
-record() { echo "$round $1 ${2:-fail}" >>"$results"; }
-
-# Whether process $1 is running (not ended, not a zombie waiting to be reaped).
-alive() {
-  [ -n "$1" ] && [ -r "/proc/$1/stat" ] && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]
-}
 
 # Starts a program through the probe in the game folder, waiting (at most 30 s) for a window
 # titled $1; leaves the milliseconds to its window on screen in $probed_ms (empty if no window
@@ -68,9 +61,9 @@ startup() {
   ms=$probed_ms
   end_probed || ms=""
   if [ -n "$name" ]; then
-    record "$name" "$ms"
+    record_figure "$name" "$ms"
   else
-    record warmup_start "$ms"
+    record_figure warmup_start "$ms"
     [ -n "$ms" ] || echo "warm-up start of $2 failed" >&2
   fi
 }
@@ -96,7 +89,7 @@ bare_peak() {
     mapped_fonts "$probed" >"$results.fonts.$name"
   fi
   end_probed || mb=""
-  record "$name" "$mb"
+  record_figure "$name" "$mb"
 }
 # Records whether the floor of the game's memory mapped the same font files as the game did at
 # its peak (the "% font" lines of game_run_bench); a difference, or no fonts at all, fails.
@@ -105,33 +98,14 @@ check_floor_fonts() {
   game_fonts=$(awk '/^% font / {print substr($0, 8)}' "$results.out" | sort -u)
   floor_fonts=$(cat "$results.fonts.peak_rss_bare_text_mb")
   if [ -n "$game_fonts" ] && [ "$game_fonts" = "$floor_fonts" ]; then
-    record floor_fonts_as_game 1
+    record_figure floor_fonts_as_game 1
   else
-    record floor_fonts_as_game ""
+    record_figure floor_fonts_as_game ""
     echo "round $round: the floor of the game's memory maps other font files than the game" \
       "(< floor, > game):" >&2
     diff <(echo "$floor_fonts") <(echo "$game_fonts") >&2 || :
   fi
 }
-ticks() { ! alive "$probed" || awk '{print $14 + $15}' "/proc/$probed/stat"; }
-
-# Runs a benchmark program (at most $1 seconds) and records its "@ NAME VALUE" lines. A run
-# that fails records a failure beside each figure it printed; a figure it did not print is
-# missing from the round, which summarise.py counts as failed too.
-run_figures() {
-  local limit=$1 status=0
-  shift
-  timeout "$limit" "$@" >"$results.out" 2>"$results.err" || status=$?
-  while read -r name value; do
-    record "$name" "$value"
-    [ "$status" -eq 0 ] || record "$name" ""
-  done < <(awk '/^@ / {print $2, $3}' "$results.out")
-  if [ "$status" -ne 0 ]; then
-    echo "round $round: $(basename "$1") ended with status $status" >&2
-    tail -n 5 "$results.err" >&2
-  fi
-}
-
 # Warm the file cache once.
 startup "" BareLogo "$build/bench/bare_logo"
 startup "" Pelkano "$game/poteperia"
@@ -157,16 +131,16 @@ for round in $(seq "$rounds"); do
   pct=""
   if [ -n "$probed_ms" ]; then
     sleep 1
-    before=$(ticks) || before=""
+    before=$(ticks "$probed") || before=""
     sleep 10
-    after=$(ticks) || after=""
+    after=$(ticks "$probed") || after=""
     if [ -n "$before" ] && [ -n "$after" ]; then
       pct=$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" \
         'BEGIN {printf "%.4f", 100 * t / hz / 10}')
     fi
   fi
   end_probed || pct=""
-  record cpu_album_pct "$pct"
+  record_figure cpu_album_pct "$pct"
 
   # The school years beside the bare Qt day, each a whole program in real windows; the one
   # that goes first changes from round to round.

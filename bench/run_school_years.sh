@@ -3,7 +3,7 @@
 # screen with a window manager, and prints their "@ NAME VALUE" figures.
 # Usage: bench/run_school_years.sh [BUILD_FOLDER]   (default build/release)
 set -euo pipefail
-source "$(dirname "$0")/virtual_screen.sh"
+source "$(dirname "$0")/../scripts/helpers.sh"
 build=${1:-build/release}
 trap stop_virtual_screen EXIT
 start_virtual_screen

@@ -7,7 +7,7 @@
 # and a Wine prefix of the run's own. Failed probes are counted as in run_all.sh.
 # Usage: bash bench/run_wine.sh [ROUNDS]   (default 3; needs `bash scripts/setup windows-mingw`)
 set -euo pipefail
-source "$(dirname "$0")/virtual_screen.sh"
+source "$(dirname "$0")/../scripts/helpers.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${1:-3}
 cd "$root"
@@ -45,28 +45,13 @@ wineserver -p
 server=$(pgrep -n -f "wineserver" || true)
 
 round=0
-record() { echo "$round $1 ${2:-fail}" >>"$results"; }
-alive() {
-  [ -n "$1" ] && [ -r "/proc/$1/stat" ] && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]
-}
-# Wine's process of the Windows program $1 in this run's prefix (its command line begins with
-# the program's name or path).
-program_pid() {
-  local pid
-  for pid in $(pgrep -f "$1" || true); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
-    tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -qE "^([A-Z]:.*\\\\)?$1 " &&
-      { echo "$pid"; return 0; }
-  done
-  return 1
-}
 # Starts Windows program $2 of the game folder under Wine, waiting (at most $3 s, default 30)
 # for a window titled $1; leaves the milliseconds in $probed_ms (empty if none came).
 probe() {
   local title=$1 program=$2 limit=${3:-30}
   probed_ms=$(cd "$game" && timeout "$limit" "$probe_program" "$title" "$wine" "$program" \
     2>/dev/null) || probed_ms=""
-  probed=$(program_pid "$program" || true)
+  probed=$(wine_process "$program" || true)
 }
 # Ends every Windows program; fails if the probed one had already ended on its own.
 end_probed() {
@@ -82,23 +67,9 @@ startup() {
   probe "$2" "$3"
   ms=$probed_ms
   end_probed "$3" || ms=""
-  record "$name" "$ms"
+  record_figure "$name" "$ms"
 }
-ticks() { ! alive "$1" || awk '{print $14 + $15}' "/proc/$1/stat"; }
-# Runs a benchmark program under Wine (at most $1 seconds) and records its "@ NAME VALUE" lines.
-run_figures() {
-  local limit=$1 status=0
-  shift
-  (cd "$game" && timeout "$limit" wine "$@" . >"$results.out" 2>"$results.err") || status=$?
-  while read -r name value; do
-    record "$name" "$value"
-    [ "$status" -eq 0 ] || record "$name" ""
-  done < <(tr -d '\r' <"$results.out" | awk '/^@ / {print $2, $3}')
-  if [ "$status" -ne 0 ]; then
-    echo "round $round: $1 ended with status $status" >&2
-    tail -n 5 "$results.err" >&2
-  fi
-}
+figures_folder=$game  # the benchmark programs are run there, under Wine
 
 # Warm the file cache and Wine once.
 startup warmup_start BareLogo bare_logo.exe
@@ -129,16 +100,16 @@ for round in $(seq "$rounds"); do
     fi
   fi
   end_probed poteperia.exe || pct=""
-  record cpu_title_pct "$pct"
+  record_figure cpu_title_pct "$pct"
 
   if [ $((round % 2)) -eq 1 ]; then
-    run_figures 180 school_years_bench.exe
-    run_figures 180 bare_school_day.exe
+    run_figures 180 wine school_years_bench.exe .
+    run_figures 180 wine bare_school_day.exe .
   else
-    run_figures 180 bare_school_day.exe
-    run_figures 180 school_years_bench.exe
+    run_figures 180 wine bare_school_day.exe .
+    run_figures 180 wine school_years_bench.exe .
   fi
-  run_figures 300 album_flight_bench.exe
+  run_figures 300 wine album_flight_bench.exe .
 done
 
 echo

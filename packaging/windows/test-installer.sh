@@ -7,7 +7,7 @@
 #
 # Usage: packaging/windows/test-installer.sh INSTALLER.exe GAME.zip OUTPUT_FOLDER
 set -euo pipefail
-source "$(dirname "$0")/../../bench/virtual_screen.sh"
+source "$(dirname "$0")/../../scripts/helpers.sh"
 installer=$(realpath "$1")
 zip=$(realpath "$2")
 out=$3
@@ -20,7 +20,6 @@ fail() {
   [ -n "${DISPLAY:-}" ] && import -window root "$out/failure.png" 2>/dev/null || true
   exit 1
 }
-note() { echo "-- $*"; }
 
 cleanup() {
   wineserver -k 2>/dev/null || true
@@ -114,32 +113,14 @@ for entry in "ぽてぺりあ" "ぽてぺりあ アルバム" "Uninstall"; do
 done
 note "Start-menu entries: $(cd "$menu" && ls | tr '\n' ' ')"
 
-# Waits for a window whose title matches /$1/; prints its id.
-wait_window() {
-  local deadline=$((SECONDS + $2)) id
-  while ((SECONDS < deadline)); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.2
-  done
-  return 1
-}
-# The program's process (Wine's process of the Windows program), its command line and its
-# current folder, which Wine keeps as the process's folder.
-program_process() {
-  local pid
-  for pid in $(pgrep -f "$1" || true); do
-    tr '\0' ' ' <"/proc/$pid/cmdline" | grep -q "^C:.*$1" && { echo "$pid"; return 0; }
-  done
-  return 1
-}
 # Opens the Start-menu entry $1 as the shell does (its target in its working folder), and
 # checks that the window /$2/ comes from the installed program $3 in the installed folder.
 start_from_menu() {
   local window pid
   wine start "$menu_windows\\$1.lnk" >>"$out/start.log" 2>&1 || fail "the shell could not open the entry $1"
-  window=$(wait_window "$2" 60) || fail "no window $2 within 60 s of opening the entry $1"
-  pid=$(program_process "$3") || fail "no process of $3 after opening the entry $1"
+  window=$(find_window "$2" 60) || fail "no window $2 within 60 s of opening the entry $1"
+  # Wine keeps the program's folder as its process's current folder.
+  pid=$(wine_process "$3") || fail "no process of $3 after opening the entry $1"
   [ "$(tr '\0' ' ' <"/proc/$pid/cmdline" | sed 's/ *$//')" = "C:\\Program Files\\poteperia\\$3" ] ||
     fail "the entry $1 started '$(tr '\0' ' ' <"/proc/$pid/cmdline")'"
   [ "$(readlink "/proc/$pid/cwd")" = "$folder" ] ||

@@ -42,12 +42,18 @@ set_tests_properties(wine-plays.game_folder PROPERTIES
   LABELS wine-plays
   TIMEOUT 120)
 
+# The album with a clock that can stand still (HeldAlbum.cpp), for the album's play.
+add_executable(ppalbum_held HeldAlbum.cpp)
+target_link_libraries(ppalbum_held PRIVATE ppalbum_lib)
+poteperia_add_layout_pictures(ppalbum_held)
+
 # Under Wine a start takes a few seconds more, and each play boots a Wine prefix of its own
 # (about 10 s); the bounds are those of the Linux plays with room for that.
 foreach(_play opening school_years endings album file_faults file_faults_endings)
   add_test(NAME wine-plays.${_play}
     COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/${_play}.sh" "${_wine_game}"
-            "${CMAKE_CURRENT_BINARY_DIR}/${_play}")
+            "${CMAKE_CURRENT_BINARY_DIR}/${_play}"
+            $<$<STREQUAL:${_play},album>:$<TARGET_FILE:ppalbum_held>>)
   set_tests_properties(wine-plays.${_play} PROPERTIES
     FIXTURES_REQUIRED wine_game
     LABELS wine-plays

@@ -9,7 +9,6 @@ source "$(dirname "$0")/desktop.sh" "$@"
 source "$(dirname "$0")/ending_steps.sh"
 
 table="$out/table.txt"
-record() { printf '%-28s %-4s %s\n' "$1" "$2" "$3" | tee -a "$table"; }
 
 now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
 
@@ -17,7 +16,7 @@ now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
 # the focus and the pointer).
 day="300x68+0+0"
 
-alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended after closing $1"; }
+expect_running() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended after closing $1"; }
 
 # Window $1 ($2 names it) stays on screen after each kind of close request, the game runs on.
 expect_refused() {
@@ -26,8 +25,8 @@ expect_refused() {
     ask_close "$1" "$how"
     sleep 0.4
     xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || fail "$2 went away on a $how close"
-    alive "$2"
-    record "$2" "$how" "stays; the game runs on"
+    expect_running "$2"
+    table_row "$2" "$how" "stays; the game runs on"
   done
 }
 
@@ -60,14 +59,14 @@ closed=$(now_ms)
 turn=$(wait_window "^ppdemo2\$" 3)
 took=$(($(now_ms) - closed))
 ((took < 1500)) || fail "the turning scene came $took ms after the running scene was closed"
-record "running scene (ppdemo1)" wm "closes; the turning scene follows after $took ms"
+table_row "running scene (ppdemo1)" wm "closes; the turning scene follows after $took ms"
 sleep 0.3
 ask_close "$turn" key
 closed=$(now_ms)
 title=$(wait_window "$title_window" 3)
 took=$(($(now_ms) - closed))
 ((took < 1500)) || fail "the title came $took ms after the turning scene was closed"
-record "turning scene (ppdemo2)" key "closes; the title follows after $took ms"
+table_row "turning scene (ppdemo2)" key "closes; the title follows after $took ms"
 xdotool search --onlyvisible --name "^ppdemo3\$" >/dev/null || fail "the strip went with the scenes"
 
 # A replay, in which the running scene goes by Alt+F4 and the strip by the window manager:
@@ -78,19 +77,19 @@ run=$(wait_window "^ppdemo1\$" 10)
 sleep 0.3
 ask_close "$run" key
 wait_gone "^ppdemo1\$" 2
-record "running scene, replay" key "closes; the opening goes on"
+table_row "running scene, replay" key "closes; the opening goes on"
 strip=$(wait_window "^ppdemo3\$" 2)
 ask_close "$strip" wm
 wait_gone "^ppdemo3\$" 2
-alive "the strip"
-record "caption strip (ppdemo3)" wm "closes; the opening goes on"
+expect_running "the strip"
+table_row "caption strip (ppdemo3)" wm "closes; the opening goes on"
 turn=$(wait_window "^ppdemo2\$" 5)
 ask_close "$turn" wm
 closed=$(now_ms)
 title=$(wait_window "$title_window" 3)
 took=$(($(now_ms) - closed))
 ((took < 1500)) || fail "the title came $took ms after the turning scene was closed"
-record "turning scene, replay" wm "closes; the title follows after $took ms"
+table_row "turning scene, replay" wm "closes; the title follows after $took ms"
 shot title-without-strip
 click "$title" 150 110
 wait_gone "$title_window"
@@ -102,8 +101,8 @@ for box_title in "説明なのねん \\(1/3\\)" "説明なのねん \\(2/3\\)" "
   sleep 0.2
   ask_close "$box" "$how"
   wait_gone_id "$box" 3
-  alive "a briefing box"
-  record "briefing box $(echo "$box_title" | tr -d '\\')" "$how" "closes as OK; the game goes on"
+  expect_running "a briefing box"
+  table_row "briefing box $(echo "$box_title" | tr -d '\\')" "$how" "closes as OK; the game goes on"
   if [ "$how" = wm ]; then how=key; else how=wm; fi
 done
 xdotool search --onlyvisible --name "^ppdemo3\$" >/dev/null && fail "a strip stayed into the game"
@@ -134,15 +133,15 @@ phone=$(wait_window "^女子雄と電話\$")
 sleep 0.3
 ask_close "$main" wm
 sleep 0.4
-alive "the main window behind the phone"
+expect_running "the main window behind the phone"
 xwininfo -id "$main" | grep -q IsViewable || fail "the main window went behind the phone"
 xwininfo -id "$phone" | grep -q IsViewable || fail "the phone went on a close of the main window"
-record "main window behind the phone" wm "nothing"
+table_row "main window behind the phone" wm "nothing"
 ask_close "$main" key
 wait_gone "^女子雄と電話\$" 3
 xwininfo -id "$main" | grep -q IsViewable || fail "the main window went on Alt+F4 with the phone"
-alive "Alt+F4 with the phone open"
-record "phone (Form4), time stopped" key "Alt+F4 over the main window closes the phone"
+expect_running "Alt+F4 with the phone open"
+table_row "phone (Form4), time stopped" key "Alt+F4 over the main window closes the phone"
 window_shot "$main" stopped-after-phone
 ! shots_differ stopped-before stopped-after-phone "$day" || fail "a day passed after the phone"
 
@@ -161,7 +160,7 @@ wait_gone "^女子雄と電話\$" 3
 sleep 0.5
 window_shot "$main" phone-closed
 shots_differ phone-open phone-closed "$day" || fail "the calendar did not go on after the phone"
-record "phone (Form4), time running" wm "closes; the calendar goes on"
+table_row "phone (Form4), time running" wm "closes; the calendar goes on"
 
 stop_time_densely
 
@@ -171,8 +170,8 @@ for how in wm key; do
   ask_close "$box" "$how"
   sleep 0.4
   box=$(wait_window "^卒業式\$" 3)
-  alive "the graduation question"
-  record "graduation question" "$how" "counts as No: asked again"
+  expect_running "the graduation question"
+  table_row "graduation question" "$how" "counts as No: asked again"
 done
 press "$box" y
 wait_gone "^卒業式\$"
@@ -186,7 +185,7 @@ ask_close "$box" wm
 wait_gone "^ぽてぺん\$" 3
 wait_gone_id "$scroll" 3
 confession=$(wait_other_window "^告白\$" "$scroll" 5)
-record "\"中略\" box" wm "closes as OK; the confession follows"
+table_row "\"中略\" box" wm "closes as OK; the confession follows"
 
 # The confession and the staff roll have no close box.
 sleep 0.3
@@ -205,7 +204,7 @@ sleep 0.3
 ask_close "$question" wm
 expect_exit 5 0
 expect_album_not_started "the album started after the question was closed"
-record "album question" wm "counts as No: the game ends, status 0"
+table_row "album question" wm "counts as No: the game ends, status 0"
 expect_no_sanitizer_report
 note "every close request answered as expected"
 cat "$table"

@@ -2,6 +2,7 @@
 # as a player gets it, and a person's actions through xdotool.
 # Usage in a test script: source desktop.sh GAME_FOLDER OUTPUT_FOLDER
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/helpers.sh"
 
 game_folder=$1
 out=$2
@@ -55,8 +56,6 @@ fail() {
   shot failure || true
   exit 1
 }
-
-note() { echo "-- $*"; }
 
 # A sound server of the play's own with a silent sink, started before the programs: Wine plays
 # the Windows build's sounds through it, and `sound_streams` lists what plays.
@@ -124,13 +123,7 @@ start_desktop() {
   export DISPLAY=":$n"
   openbox >"$out/openbox.log" 2>&1 &
   pids+=($!)
-  # Ready once it announces window activation, which every press relies on.
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break
-    sleep 0.1
-  done
-  xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW ||
-    fail "the window manager did not start"
+  wait_for_window_manager || fail "the window manager did not start"
   # Every window the programs show from now on, logged from the server's events (polling
   # misses a window shown for a moment); read through mark_windows and windows_shown_since.
   [ -x "$window_maps" ] || fail "no window logger at $window_maps (build the tests first)"
@@ -165,6 +158,16 @@ windows_shown_since() {
     print $3 "\t" $4 "\t" $5 }' "$window_log"
 }
 
+# When the server last reported a $1 event (map or unmap) of a window whose title matches /$2/,
+# in milliseconds on the window logger's clock: the times of two events, unlike those of two
+# polls, do not depend on how soon a busy machine lets a test look.
+logged_at() {
+  mark_windows >/dev/null  # every earlier event is in the log once the mark is
+  awk -F'\t' -v what="$1" -v title="$2" '$2 == what && $5 ~ title { at = $1 }
+    END { if (at == "") exit 1; print at }' "$window_log" ||
+    fail "the window log holds no $1 of a window titled /$2/"
+}
+
 # Fails, saying $3, when a window whose title matches /$2/ was shown since the mark at line $1.
 expect_not_shown_since() {
   local shown
@@ -193,16 +196,7 @@ folder_as_shown() {
 # Prints the id of the visible window whose title matches the regular expression $1, waiting
 # up to $2 seconds (default 10).
 wait_window() {
-  local deadline=$((SECONDS + ${2:-10})) id
-  while ((SECONDS < deadline)); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.05
-  done
-  fail "no window titled /$1/ within ${2:-10} s"
+  find_window "$1" "${2:-10}" || fail "no window titled /$1/ within ${2:-10} s"
 }
 
 wait_gone() {
@@ -388,6 +382,66 @@ shots_differ() {
   ((changed > ${4:-0}))
 }
 
+# Waits until window $1 stands still ($4 = still) or changes ($4 = changing) between two shots
+# $2 seconds apart, named $3-1 and $3-2; returns 1 when it has not within 30 s. A program that
+# a busy machine holds up only delays the answer: a window that has stopped stays still, and
+# one that runs goes on changing, so the verdict does not hang on how fast the shots come.
+window_becomes() {
+  local deadline=$((SECONDS + 30)) still
+  while ((SECONDS < deadline)); do
+    window_shot "$1" "$3-1"
+    sleep "$2"
+    window_shot "$1" "$3-2"
+    still=changing
+    shots_differ "$3-1" "$3-2" || still=still
+    [ "$still" = "$4" ] && return 0
+  done
+  return 1
+}
+window_settles() { window_becomes "$1" "$2" "$3" still; }
+
+# The album as a test build whose clock can be held (tests/e2e/HeldAlbum.cpp), for the plays
+# that act on it in a state that lasts a moment. Starts the build $1 in the game folder, with
+# its clock held $3 seconds into its wait number $2 when they are given; the log of its waits
+# is $held_log, its output goes to album.log.
+held_runs=0
+start_held_album() {
+  local build=$1
+  shift
+  held_runs=$((held_runs + 1))
+  held_log="$work/held-$held_runs.log"
+  cp "$build" "$work/"
+  (cd "$work" && exec "${launcher[@]}" "./$(basename "$build")" "held-$held_runs.log" "$@") \
+    >>"$out/album.log" 2>&1 &
+  game_pid=$!
+  pids+=("$game_pid")
+}
+
+# Waits until the held album's clock has stopped, so that it stays in the state meant.
+wait_held() {
+  local deadline=$((SECONDS + 60))
+  until grep -qx '\[held\]' "$held_log" 2>/dev/null; do
+    kill -0 "$game_pid" 2>/dev/null || fail "the album ended before its clock stopped"
+    ((SECONDS < deadline)) || fail "the album's clock did not stop within 60 s"
+    sleep 0.05
+  done
+}
+
+# Checks from the held album's log that the last wait it began was number $1 (0: none): a close
+# ends it at once, so no later wait may begin.
+expect_last_wait() {
+  local last want=""
+  last=$(grep -o '^\[wait [0-9]*\]' "$held_log" 2>/dev/null | tail -n 1 || true)
+  (($1 == 0)) || want="[wait $1]"
+  [ "$last" = "$want" ] || fail "the album's last wait was ${last:-none}, expected ${want:-none}"
+}
+
+# The number of colours in region $2 (WxH+X+Y) of shot $1.
+colours() {
+  convert "$out/shots/$1.png" -crop "$2" +repage -format %k info: ||
+    fail "cannot read the colours of shot $1"
+}
+
 # What an exit status means beyond the programs' own 0 and 1: the sanitizers' statuses are set
 # in the test preset (ASAN_OPTIONS, UBSAN_OPTIONS, LSAN_OPTIONS).
 status_meaning() {
@@ -441,6 +495,9 @@ expect_nothing_more_until_end() {
       (title != "" && $3 ~ title) || (title == "" && ($2 == pid || $2 == "?"))' | head -n 1)
   [ -z "$shown" ] || fail "window $(echo "$shown" | tr '\t' ' ') came before the end"
 }
+
+# A row of a play's table of results, kept in $table.
+table_row() { printf '%-28s %-4s %s\n' "$1" "$2" "$3" | tee -a "$table"; }
 
 # The title of the title window at the end of the opening.
 title_window="^左クリックでスタート、右クリックで…\$"

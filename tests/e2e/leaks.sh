@@ -20,12 +20,6 @@ export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp:pr
 export UBSAN_OPTIONS="print_stacktrace=1:exitcode=42"
 
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
-now() { date +%s.%N; }
-sleep_until() {
-  local left
-  left=$(echo "$1 - $(now)" | bc -l)
-  if (($(echo "$left > 0" | bc -l))); then sleep "$left"; fi
-}
 
 # Checks that a program ended with status 0 and that its log holds no leak report.
 expect_clean_end() {

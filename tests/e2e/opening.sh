@@ -7,8 +7,8 @@
 recording_build=$3
 source "$(dirname "$0")/desktop.sh" "$1" "$2"
 
-now() { echo "${EPOCHREALTIME/./}"; }  # microseconds
-ms_since() { echo $((($(now) - $1) / 1000)); }
+now_us() { echo "${EPOCHREALTIME/./}"; }
+ms_since() { echo $((($(now_us) - $1) / 1000)); }
 
 expect_top() {
   local x y w h l r t b
@@ -23,7 +23,7 @@ start_game
 
 # The logo: borderless, centred, hidden about 4.8 s after it appeared.
 logo=$(wait_window "^Pelkano\$" 30)
-shown_at=$(now)
+shown_at=$(now_us)
 expect_client_size "$logo" 251 92
 expect_centred "$logo"
 for at in 500 1100 1500 2100 3100; do
@@ -88,7 +88,7 @@ else
   start_game "$(basename "$recording_build")"
 fi
 logo=$(wait_window "^Pelkano\$" 30)
-shown_at=$(now)
+shown_at=$(now_us)
 for _ in $(seq 50); do
   [ "$(xdotool getwindowfocus 2>/dev/null)" = "$logo" ] && break
   sleep 0.05
@@ -106,7 +106,7 @@ xdotool key shift
 if $under_wine; then
   # Gone within 0.6 s of Shift, more than a second before the jingle's own end; the silent
   # sound that replaces it lasts a tenth of a second.
-  pressed=$(now)
+  pressed=$(now_us)
   while [ -n "$(sound_streams)" ] && (($(ms_since "$pressed") < 600)); do sleep 0.02; done
   streams=$(sound_streams)
   [ -z "$streams" ] || fail "the jingle still played $(ms_since "$pressed") ms after Shift: $streams"

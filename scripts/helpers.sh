@@ -1,0 +1,105 @@
+# Shell helpers shared by the whole-program tests (tests/e2e/desktop.sh), the benchmarks (bench)
+# and the packaging proofs (packaging): source this file, then call what is needed. It defines
+# functions and nothing else, so sourcing it twice does no harm.
+
+note() { echo "-- $*"; }
+
+# Seconds since the epoch, with fractions.
+now() { date +%s.%N; }
+
+# Sleeps until now reaches $1 (seconds since the epoch, with fractions).
+sleep_until() {
+  local left
+  left=$(echo "$1 - $(now)" | bc -l)
+  if (($(echo "$left > 0" | bc -l))); then sleep "$left"; fi
+}
+
+# Whether process $1 runs (not ended, not a zombie waiting to be reaped).
+alive() {
+  [ -n "$1" ] && [ -r "/proc/$1/stat" ] && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]
+}
+
+# The clock ticks (user and system) that process $1 has used; nothing once it has ended.
+ticks() { ! alive "$1" || awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# Prints the id of a visible window whose title matches the regular expression $1, waiting up
+# to $2 seconds (default 10); returns 1 when none came.
+find_window() {
+  local deadline=$((SECONDS + ${2:-10})) id
+  while ((SECONDS < deadline)); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.05
+  done
+  return 1
+}
+
+# Prints the process id of the Windows program $1 run by Wine in the prefix $WINEPREFIX: the
+# process whose command line begins with the program's name, or with a path that ends in it.
+# Returns 1 when there is none.
+wine_process() {
+  local pid
+  for pid in $(pgrep -f "$1" || true); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+    tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -qE "^([A-Z]:.*\\\\)?$1( |$)" &&
+      { echo "$pid"; return 0; }
+  done
+  return 1
+}
+
+# Waits (at most 10 s) until the window manager of $DISPLAY announces window activation, which
+# every press relies on; returns 1 when it does not.
+wait_for_window_manager() {
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# A virtual screen with a window manager, as on a player's desktop, on the first free display
+# from :91: start_virtual_screen sets DISPLAY; stop_virtual_screen ends both.
+screen_pids=()
+start_virtual_screen() {
+  local n
+  n=$(for n in $(seq 91 160); do [ -e "/tmp/.X$n-lock" ] || { echo "$n"; break; }; done)
+  # -noreset: the server would restart when the readiness check disconnects.
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+  screen_pids+=($!)
+  export DISPLAY=":$n"
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  openbox >/dev/null 2>&1 &
+  screen_pids+=($!)
+  wait_for_window_manager || true
+}
+
+stop_virtual_screen() {
+  kill "${screen_pids[@]}" 2>/dev/null || true
+}
+
+# The benchmarks' figures: each round's values go to the file $results as "ROUND NAME VALUE"
+# lines, read by bench/summarise.py.
+
+# Records value $2 of figure $1 in round $round; no value records a failed probe.
+record_figure() { echo "$round $1 ${2:-fail}" >>"$results"; }
+
+# Runs a benchmark program (at most $1 seconds; the command follows) in the folder
+# $figures_folder (default: here) and records its "@ NAME VALUE" lines. A run that fails
+# records a failure beside each figure it printed; a figure it did not print is missing from
+# the round, which summarise.py counts as failed too.
+run_figures() {
+  local limit=$1 status=0
+  shift
+  (cd "${figures_folder:-.}" && timeout "$limit" "$@") >"$results.out" 2>"$results.err" || status=$?
+  while read -r name value; do
+    record_figure "$name" "$value"
+    [ "$status" -eq 0 ] || record_figure "$name" ""
+  done < <(tr -d '\r' <"$results.out" | awk '/^@ / {print $2, $3}')
+  if [ "$status" -ne 0 ]; then
+    echo "round $round: $* ended with status $status" >&2
+    tail -n 5 "$results.err" >&2
+  fi
+}
