@@ -50,8 +50,7 @@ install(FILES "${POTEPERIA_QT_JAPANESE}" DESTINATION translations)
 install(FILES "${CMAKE_CURRENT_LIST_DIR}/qt.conf" DESTINATION .)
 
 # The libraries: read from what the programs, the sound module and the plugins import, followed
-# to the end. What is neither Qt's nor MinGW's must be the system's own: Wine's copies of
-# Windows' libraries tell which those are.
+# to the end. What is neither Qt's nor MinGW's must be on deploy.cmake's list of Windows' own.
 execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=libstdc++-6.dll
                 OUTPUT_VARIABLE _libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
 get_filename_component(_mingw_runtime "${_libstdcxx}" DIRECTORY)
@@ -63,6 +62,7 @@ install(CODE "
   set(POTEPERIA_DEPLOY_DIRECTORIES \"${_qt_bin};${_mingw_runtime};/usr/${MINGW_TRIPLE}/lib\")
   set(POTEPERIA_DEPLOY_OBJDUMP \"${CMAKE_OBJDUMP}\")
   set(POTEPERIA_DEPLOY_STRIP \"${CMAKE_STRIP}\")
+  set(POTEPERIA_DEPLOY_LINKS \"${CMAKE_BINARY_DIR}/deploy-lowercase\")
 ")
 install(SCRIPT "${CMAKE_CURRENT_LIST_DIR}/deploy.cmake")
 
