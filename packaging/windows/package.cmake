@@ -1,4 +1,4 @@
-# Included by packaging/CMakeLists.txt for Windows builds. The game folder on Windows: the programs as desktop programs with their icons and version,
+# Included by packaging/CMakeLists.txt for Windows builds. The game folder on Windows: the programs as desktop programs with their icons, version and manifest,
 # the IPA fonts for a Windows without the Japanese fonts, Qt's libraries, plugins and Japanese
 # translation and the MinGW runtime, beside the pictures and sounds that every platform ships.
 
@@ -19,10 +19,12 @@ foreach(_program poteperia ppAlbum)
     VERBATIM)
   list(APPEND _icon_files "${_icon_file}")
   set(_description "${_description_${_program}}")
+  set(_manifest_file "${CMAKE_CURRENT_BINARY_DIR}/${_program}.manifest")
+  configure_file("${CMAKE_CURRENT_LIST_DIR}/program.manifest.in" "${_manifest_file}" @ONLY)
   configure_file("${CMAKE_CURRENT_LIST_DIR}/program.rc.in" "${CMAKE_CURRENT_BINARY_DIR}/${_program}.rc" @ONLY)
   target_sources(${_program} PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/${_program}.rc")
   set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${_program}.rc"
-    TARGET_DIRECTORY ${_program} PROPERTIES OBJECT_DEPENDS "${_icon_file}")
+    TARGET_DIRECTORY ${_program} PROPERTIES OBJECT_DEPENDS "${_icon_file};${_manifest_file}")
   set_target_properties(${_program} PROPERTIES WIN32_EXECUTABLE ON)
 endforeach()
 add_custom_target(windows_icons DEPENDS ${_icon_files})
