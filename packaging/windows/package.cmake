@@ -86,7 +86,64 @@ set(CPACK_NSIS_MUI_ICON "${CMAKE_CURRENT_BINARY_DIR}/poteperia.ico")
 set(CPACK_NSIS_MUI_UNIICON "${CMAKE_CURRENT_BINARY_DIR}/poteperia.ico")
 set(CPACK_NSIS_URL_INFO_ABOUT "${POTEPERIA_HOMEPAGE}")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # A 64-bit installer, as the game it carries (it then runs where the game can, and writes to
 # the 64-bit folders and registry); Unicode, or Windows reads its texts in the system's code page.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# Windows keeps a running program's files from being written or removed: an install or an
+# uninstall while the game or the album runs would leave a folder half replaced or half
+# removed. Both first try to open the two programs for writing, and while that fails ask the
+# player to close them (a silent run gives up at once, with status 4), before anything is
+# changed. Only then does the installer run the uninstaller of an earlier install, so that the
+# new files replace the old ones and nothing of the old install stays. (CPack's own removal of
+# an earlier install runs before any of this, and says only "Uninstall failed." when the
+# earlier uninstaller refuses.)
+string(APPEND CPACK_NSIS_DEFINES [=[
+
+!macro PoteperiaProgramsClosed
+  programs_closed_retry:
+  ClearErrors
+  IfFileExists "$INSTDIR\poteperia.exe" 0 programs_closed_album
+  FileOpen $R0 "$INSTDIR\poteperia.exe" a
+  IfErrors programs_closed_running
+  FileClose $R0
+  programs_closed_album:
+  IfFileExists "$INSTDIR\ppAlbum.exe" 0 programs_closed_done
+  FileOpen $R0 "$INSTDIR\ppAlbum.exe" a
+  IfErrors programs_closed_running
+  FileClose $R0
+  Goto programs_closed_done
+  programs_closed_running:
+  MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "ぽてぺりあ（ゲームまたはアルバム）が起動しています。$\n$\n閉じてから「再試行」を押してください。「キャンセル」で何も変えずに終わります。" /SD IDCANCEL IDRETRY programs_closed_retry
+  SetErrorLevel 4
+  Quit
+  programs_closed_done:
+!macroend
+
+!macro PoteperiaReplaceEarlierInstall
+  ReadRegStr $R1 HKLM "Software\Microsoft\Windows\CurrentVersion\Uninstall\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@" "UninstallString"
+  StrCmp $R1 "" earlier_install_done
+  StrCpy $R2 $R1 1 0
+  StrCmp $R2 '"' 0 +2
+  StrCpy $R1 $R1 "" 1
+  StrCpy $R2 $R1 1 -1
+  StrCmp $R2 '"' 0 +2
+  StrCpy $R1 $R1 -1
+  IfFileExists "$R1" 0 earlier_install_done
+  StrLen $R3 "\Uninstall.exe"
+  StrCpy $R2 $R1 -$R3
+  ; Run in its folder, not copied away, so that the install waits for it.
+  ExecWait '"$R1" /S _?=$R2' $R3
+  StrCmp $R3 "0" earlier_install_done
+  MessageBox MB_OK|MB_ICONSTOP "前にインストールしたぽてぺりあを削除できませんでした（$R3）。$\n$R2" /SD IDOK
+  SetErrorLevel 5
+  Quit
+  earlier_install_done:
+!macroend
+]=])
+string(CONFIGURE "${CPACK_NSIS_DEFINES}" CPACK_NSIS_DEFINES @ONLY)
+# CPack writes the settings into a CMake file of its own, which reads them again.
+string(REPLACE "\\" "\\\\" CPACK_NSIS_DEFINES "${CPACK_NSIS_DEFINES}")
+string(REPLACE "\"" "\\\"" CPACK_NSIS_DEFINES "${CPACK_NSIS_DEFINES}")
+set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS
+    "!insertmacro PoteperiaProgramsClosed\n  !insertmacro PoteperiaReplaceEarlierInstall")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!insertmacro PoteperiaProgramsClosed")
