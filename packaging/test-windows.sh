@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Proves the Windows build from this clone on Debian 12: sets up the cross build (Qt for
 # MinGW is built once into the cache folder), builds, runs the unit and window tests under
-# Wine, makes the zip and the installer, and installs, starts and uninstalls the game in a
-# fresh Wine prefix in a virtual screen. Prints each step's time and verdict; exits non-zero
+# Wine (the timer calls, the manifest and the deployment among them) and the whole-program
+# plays (display scaling among them), makes the zip and the installer, checks the zip's
+# programs' manifest, plays a whole game from the zip unpacked into a folder with a Japanese
+# name, and installs, starts and uninstalls the game in a fresh Wine prefix in a virtual
+# screen (also while it runs, over an earlier install and into a Japanese-named folder). Prints each step's time and verdict; exits non-zero
 # on any failure. Needs root for the packages (as scripts/setup). Too long for CI.
 #
 # Usage: packaging/test-windows.sh
@@ -10,6 +13,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 project=$(pwd)
 out="$project/build/windows-proof"
+unzipped="$out/unzipped/ゲーム/ぽて ぺりあ"
 rm -rf "$out"
 mkdir -p "$out"
 start=$(date +%s)
@@ -65,11 +69,13 @@ packages() {
   ls -la build/windows-mingw/poteperia-*-windows.*
   # The folder a player unpacks: the programs, the libraries they import, the plugins, the
   # fonts and the files the game reads.
+  # Unpacked where a player may unpack it: a folder whose name has Japanese characters and
+  # spaces.
   rm -rf "$out/unzipped"
-  mkdir -p "$out/unzipped"
-  (cd "$out/unzipped" && python3 -m zipfile -e "$project/$zip" .) || return 1
+  mkdir -p "$unzipped"
+  (cd "$unzipped" && python3 -m zipfile -e "$project/$zip" .) || return 1
   local folder
-  folder=$(find "$out/unzipped" -mindepth 1 -maxdepth 1 -type d)
+  folder=$(find "$unzipped" -mindepth 1 -maxdepth 1 -type d)
   local wanted=(poteperia.exe ppAlbum.exe poteperia_sound.dll Qt6Core.dll Qt6Gui.dll
     Qt6Widgets.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll
     styles/qwindowsvistastyle.dll translations/qtbase_ja.qm qt.conf fonts/ipagp.ttf
@@ -78,7 +84,20 @@ packages() {
   for f in "${wanted[@]}"; do
     [ -s "$folder/$f" ] || { echo "missing from the zip: $f"; missing=1; }
   done
-  return $missing
+  [ "$missing" = 0 ] || return 1
+  # The manifest that Windows reads from each program, read back from the programs shipped.
+  python3 packaging/windows/check_manifest.py "$folder/poteperia.exe" "$folder/ppAlbum.exe"
+}
+
+# A whole game played from the zip unpacked into that folder: the game and the album find their
+# pictures and sounds there, and the game starts the album at the end.
+japanese_folder() {
+  local folder
+  folder=$(find "$unzipped" -mindepth 1 -maxdepth 1 -type d) || return 1
+  [ -d "$folder" ] || return 1
+  (cd build/windows-mingw/tests/e2e &&
+    E2E_GAME_FOLDER_NAME="ゲーム/ぽて ぺりあ" bash "$project/tests/e2e/endings.sh" "$folder" \
+      "$project/build/windows-mingw/tests/e2e/japanese_folder")
 }
 
 installer() {
@@ -91,6 +110,7 @@ step build build
 step unit_tests unit_tests
 step wine_plays wine_plays
 step packages packages
+step japanese_folder japanese_folder
 step installer installer
 
 printf '[%5d s] ' "$(($(date +%s) - start))"

@@ -34,6 +34,8 @@ class QtClock final : public Clock {
     if (maxSeconds <= 0) {
       return;
     }
+    // The program waits for the player: the days' sleeps, if any ran, have stopped.
+    EndPreciseSleeps();
     // A wake-up timer bounds the block; without a deadline only an event ends it.
     QTimer wake;
     wake.setSingleShot(true);

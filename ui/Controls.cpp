@@ -126,9 +126,13 @@ class LabelWidget final : public Clickable<QWidget>, public Readable {
       return false;
     }
     // Draw on a canvas with a wide margin around the label's rectangle, and look for ink in
-    // the margin.
+    // the margin. The canvas has the screen's scale, as fonts drawn larger for a scaled display
+    // need not be exactly as wide.
     const int margin = std::max(200, 4 * height());
-    QImage canvas(width() + 2 * margin, height() + 2 * margin, QImage::Format_ARGB32);
+    const qreal scale = devicePixelRatioF();
+    QImage canvas(QSize(width() + 2 * margin, height() + 2 * margin) * scale,
+                  QImage::Format_ARGB32);
+    canvas.setDevicePixelRatio(scale);
     canvas.fill(Qt::transparent);
     {
       QPainter painter(&canvas);
@@ -136,7 +140,10 @@ class LabelWidget final : public Clickable<QWidget>, public Readable {
       painter.setPen(Qt::black);
       DrawText(painter);
     }
-    const QRect inside(margin, margin, width(), height());
+    // The label's rectangle in the canvas's pixels, taking in a pixel that it covers in part.
+    const QRect inside(QPoint(static_cast<int>(margin * scale), static_cast<int>(margin * scale)),
+                       QPoint(static_cast<int>(std::ceil((margin + width()) * scale)) - 1,
+                              static_cast<int>(std::ceil((margin + height()) * scale)) - 1));
     for (int y = 0; y < canvas.height(); ++y) {
       const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
       for (int x = 0; x < canvas.width(); ++x) {

@@ -7,6 +7,7 @@
 #include <QSpacerItem>
 
 #include "ui/Events.h"
+#include "ui/PreciseSleep.h"
 #include "ui/QtBridge.h"
 #include "ui/WindowFrame.h"
 
@@ -74,6 +75,8 @@ class QtMessageBoxes final : public MessageBoxes {
       box.setDefaultButton(QMessageBox::Ok);
     }
     WidenForTitle(box);
+    // The box waits for the player (the graduation question comes straight after the days).
+    EndPreciseSleeps();
     // The box runs its own event loop: window handlers may run meanwhile.
     HandlerScope scope;
     const int result = box.exec();

@@ -20,6 +20,10 @@ void SleepPrecisely(int milliseconds) {
   }
 }
 
+void EndPreciseSleeps() {
+  // Each sleep sets and restores its own timer slack: nothing is held between sleeps.
+}
+
 void SleepAnsweringScreenReader(int milliseconds) {
   // The questions come over D-Bus as posted calls: only those run between 1 ms sleeps.
   QElapsedTimer slept;

@@ -42,14 +42,46 @@ void AnswerWaitingCalls() {
   PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_NOYIELD);
 }
 
+// The system timer ticks every 15.6 ms unless a program asks for more, and a 10 ms sleep then
+// lasts 15.6 ms or more. A finer tick asked for just before a sleep only comes at the next
+// tick, so the 1 ms tick is held from the first of a run of sleeps (the days of the calendar)
+// until the run ends; it costs power, so it is given back as soon as the program waits for the
+// player, and when the program ends.
+class FineTick {
+ public:
+  ~FineTick() { Release(); }
+
+  void Hold() {
+    if (!held_) {
+      held_ = timeBeginPeriod(1) == TIMERR_NOERROR;
+    }
+  }
+
+  void Release() {
+    if (held_) {
+      timeEndPeriod(1);
+      held_ = false;
+    }
+  }
+
+ private:
+  bool held_ = false;
+};
+
+FineTick& Tick() {
+  static FineTick tick;
+  return tick;
+}
+
 }  // namespace
 
 void SleepPrecisely(int milliseconds) {
-  // The system timer ticks every 15.6 ms unless a program asks for more; a 10 ms sleep would
-  // last 15.6 ms. The finer tick is asked for only while sleeping, as it costs power.
-  timeBeginPeriod(1);
+  Tick().Hold();
   Sleep(static_cast<DWORD>(milliseconds));
-  timeEndPeriod(1);
+}
+
+void EndPreciseSleeps() {
+  Tick().Release();
 }
 
 void SleepAnsweringScreenReader(int milliseconds) {
@@ -61,7 +93,7 @@ void SleepAnsweringScreenReader(int milliseconds) {
     SleepPrecisely(milliseconds);
     return;
   }
-  timeBeginPeriod(1);
+  Tick().Hold();
   LARGE_INTEGER due;
   due.QuadPart = -10000LL * milliseconds;  // relative, in units of 100 ns
   if (SetWaitableTimer(deadline, &due, 0, nullptr, nullptr, FALSE)) {
@@ -77,7 +109,6 @@ void SleepAnsweringScreenReader(int milliseconds) {
   } else {
     Sleep(static_cast<DWORD>(milliseconds));
   }
-  timeEndPeriod(1);
   CloseHandle(deadline);
 }
 

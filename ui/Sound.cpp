@@ -1,10 +1,12 @@
 #include "ui/Sound.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibrary>
 #include <QString>
+#include <cstddef>
 #include <cstdio>
 
 #include "ui/Files.h"
@@ -12,7 +14,15 @@
 #include "ui/WavCheck.h"
 
 namespace ui {
+namespace detail {
+// The whole of the sound file `file` from the current folder once it has passed the checks of
+// ChooseSoundAction, and its path in `path`; empty for a file that would not play.
+QByteArray ReadPlayableSound(std::string_view file, std::string* path = nullptr);
+}  // namespace detail
+
 namespace {
+
+using detail::ReadPlayableSound;
 
 std::string& ModuleFolder() {
   static std::string folder;
@@ -28,21 +38,26 @@ class ModuleSoundPlayer final : public SoundPlayer {
       tried_ = true;
       play_ = Load();
     }
-    // Only a sound file that is whole reaches the player; for any other the module stops what
-    // plays and gives the alert, unless told not to.
-    const std::string path =
-        ChooseSoundAction(file, noDefaultSound) == SoundAction::Play ? FindFile(file) : "";
+    // Only a sound file that is whole reaches the player, with the bytes that were checked (the
+    // Windows player plays those rather than reading the file again); for any other the module
+    // stops what plays and gives the alert, unless told not to.
+    std::string path;
+    const QByteArray bytes = ReadPlayableSound(file, &path);
+    if (bytes.isEmpty()) {
+      path.clear();
+    }
     if (play_ == nullptr) {
       if (!noDefaultSound) {
         QApplication::beep();
       }
       return;
     }
-    play_(path.c_str(), noDefaultSound ? 1 : 0);
+    play_(path.c_str(), bytes.constData(), static_cast<std::size_t>(bytes.size()),
+          noDefaultSound ? 1 : 0);
   }
 
  private:
-  using PlayFunction = void (*)(const char*, int);
+  using PlayFunction = void (*)(const char*, const char*, std::size_t, int);
 
   static PlayFunction Load() {
     QStringList folders{QCoreApplication::applicationDirPath()};
@@ -65,26 +80,40 @@ class ModuleSoundPlayer final : public SoundPlayer {
   PlayFunction play_ = nullptr;
 };
 
-// Far beyond any sound of the programs; a larger file is not read into memory.
-constexpr qint64 kMaxSoundBytes = 64 * 1024 * 1024;
-
 }  // namespace
 
 SoundAction ChooseSoundAction(std::string_view file, bool noDefaultSound) {
-  const SoundAction instead = noDefaultSound ? SoundAction::Nothing : SoundAction::Alert;
-  const std::string path = FindFile(file);
-  if (path.empty()) {
-    return instead;
+  if (!ReadPlayableSound(file).isEmpty()) {
+    return SoundAction::Play;
   }
-  QFile sound(detail::ToQString(path));
+  return noDefaultSound ? SoundAction::Nothing : SoundAction::Alert;
+}
+
+namespace detail {
+
+QByteArray ReadPlayableSound(std::string_view file, std::string* path) {
+  // Far beyond any sound of the programs; a larger file is not read into memory.
+  constexpr qint64 kMaxSoundBytes = 64 * 1024 * 1024;
+  const std::string found = FindFile(file);
+  if (found.empty()) {
+    return {};
+  }
+  QFile sound(ToQString(found));
   if (sound.size() > kMaxSoundBytes || !sound.open(QIODevice::ReadOnly)) {
-    return instead;
+    return {};
   }
   const QByteArray bytes = sound.readAll();
-  const std::string problem =
-      WavProblem(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  return problem.empty() ? SoundAction::Play : instead;
+  if (!WavProblem(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+           .empty()) {
+    return {};
+  }
+  if (path != nullptr) {
+    *path = found;
+  }
+  return bytes;
 }
+
+}  // namespace detail
 
 SoundPlayer& SoundPlayer::Real() {
   static ModuleSoundPlayer player;

@@ -7,6 +7,7 @@
 #include <QSoundEffect>
 #include <QString>
 #include <QUrl>
+#include <cstddef>
 
 namespace {
 
@@ -24,8 +25,11 @@ QPointer<QSoundEffect>& Effect() {
 
 }  // namespace
 
-// Starts the sound file at `path` (empty: none was found), replacing a sound still playing.
-extern "C" Q_DECL_EXPORT void poteperia_play_sound(const char* path, int noDefaultSound) {
+// Starts the sound file at `path` (empty: none was found or it would not play), replacing a
+// sound still playing. The sound effect reads the file itself; the bytes already read are
+// for the Windows player.
+extern "C" Q_DECL_EXPORT void poteperia_play_sound(const char* path, const char* /*bytes*/,
+                                                   std::size_t /*size*/, int noDefaultSound) {
   // A fresh effect per sound: deleting the old one is how a new sound replaces it.
   delete Effect().data();
   if (path == nullptr || *path == '\0') {

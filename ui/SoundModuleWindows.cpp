@@ -4,35 +4,36 @@
 // After windows.h, which it builds on.
 #include <mmsystem.h>
 
-#include <string>
+#include <cstddef>
+#include <vector>
 
 namespace {
 
-std::wstring Wide(const char* utf8) {
-  const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, nullptr, 0);
-  if (length <= 0) {
-    return {};
-  }
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, wide.data(), length);
-  wide.resize(static_cast<std::size_t>(length - 1));  // without the terminator
-  return wide;
+// The bytes of the sound playing now. The system's player reads them while it plays, on a
+// thread of its own, until it is stopped or the process ends; they are therefore never freed.
+std::vector<char>& Playing() {
+  static auto* sound = new std::vector<char>;
+  return *sound;
 }
 
 }  // namespace
 
-// Starts the sound file at `path` (empty: none was found), replacing a sound still playing.
-extern "C" __declspec(dllexport) void poteperia_play_sound(const char* path, int noDefaultSound) {
-  const std::wstring file = path != nullptr ? Wide(path) : std::wstring();
-  if (file.empty()) {
-    PlaySoundW(nullptr, nullptr, 0);  // stops what plays
+// Starts the sound whose whole file is `bytes` (none: the file was missing or would not play),
+// replacing a sound still playing. The bytes are those already read and checked, so that the
+// file is not read a second time; `path` serves the Linux player.
+extern "C" __declspec(dllexport) void poteperia_play_sound(const char* /*path*/, const char* bytes,
+                                                           std::size_t size, int noDefaultSound) {
+  // Stopped before its bytes are replaced: stopping waits until the player lets go of them.
+  PlaySoundW(nullptr, nullptr, 0);
+  if (bytes == nullptr || size == 0) {
     if (noDefaultSound == 0) {
       MessageBeep(MB_OK);
     }
     return;
   }
-  // The player gives the system's alert sound itself for a file it cannot play, unless told
+  Playing().assign(bytes, bytes + size);
+  // The player gives the system's alert sound itself for a sound it cannot play, unless told
   // not to.
-  const DWORD flags = SND_FILENAME | SND_ASYNC | (noDefaultSound != 0 ? SND_NODEFAULT : 0);
-  PlaySoundW(file.c_str(), nullptr, flags);
+  const DWORD flags = SND_MEMORY | SND_ASYNC | (noDefaultSound != 0 ? SND_NODEFAULT : 0);
+  PlaySoundW(reinterpret_cast<LPCWSTR>(Playing().data()), nullptr, flags);
 }

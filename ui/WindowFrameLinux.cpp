@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -114,8 +115,12 @@ QMargins EstimateFrame() {
     const std::vector<std::uint32_t> values =
         Property(connection, probe, extents, XCB_ATOM_CARDINAL);
     if (values.size() == 4) {
-      frame = QMargins(static_cast<int>(values[0]), static_cast<int>(values[2]),
-                       static_cast<int>(values[1]), static_cast<int>(values[3]));
+      // The window manager counts the screen's pixels; the toolkit's pixels are larger by its
+      // scale factor.
+      const QScreen* screen = QGuiApplication::primaryScreen();
+      const qreal scale = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+      const auto scaled = [scale](std::uint32_t pixels) { return qRound(pixels / scale); };
+      frame = QMargins(scaled(values[0]), scaled(values[2]), scaled(values[1]), scaled(values[3]));
       break;
     }
     QThread::msleep(2);

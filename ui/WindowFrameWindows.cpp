@@ -26,21 +26,24 @@ QWindow* HiddenOwner() {
 }
 
 // The frame that windows of these styles have at this DPI, in the toolkit's device-independent
-// pixels.
-QMargins FrameOfStyle(DWORD style, DWORD exStyle, UINT dpi) {
+// pixels: Windows' pixels divided by the scale the toolkit uses for the window, which is the
+// monitor's DPI over 96 only as long as nothing else (QT_SCALE_FACTOR, a rounding policy)
+// changes it.
+QMargins FrameOfStyle(DWORD style, DWORD exStyle, UINT dpi, qreal scale) {
   RECT rect{0, 0, 100, 100};
-  if (!AdjustWindowRectExForDpi(&rect, style, FALSE, exStyle, dpi)) {
+  if (scale <= 0 || !AdjustWindowRectExForDpi(&rect, style, FALSE, exStyle, dpi)) {
     return {};
   }
-  const auto scaled = [dpi](LONG pixels) { return MulDiv(static_cast<int>(pixels), 96, dpi); };
+  const auto scaled = [scale](LONG pixels) { return qRound(pixels / scale); };
   return {scaled(-rect.left), scaled(-rect.top), scaled(rect.right - 100),
           scaled(rect.bottom - 100)};
 }
 
-QMargins FrameOfNativeWindow(HWND window) {
-  return FrameOfStyle(static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
-                      static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)),
-                      GetDpiForWindow(window));
+QMargins FrameOfNativeWindow(const QWindow* window) {
+  const auto native = reinterpret_cast<HWND>(window->winId());
+  return FrameOfStyle(static_cast<DWORD>(GetWindowLongPtrW(native, GWL_STYLE)),
+                      static_cast<DWORD>(GetWindowLongPtrW(native, GWL_EXSTYLE)),
+                      GetDpiForWindow(native), window->devicePixelRatio());
 }
 
 // Whether windows are the system's own: the toolkit's offscreen platform, which the window
@@ -59,8 +62,10 @@ constexpr const char* kOuterCorner = "poteperiaOuterCorner";
 }  // namespace
 
 QMargins EstimateFrame() {
-  // A fixed single border with a caption, at the system's DPI.
-  return FrameOfStyle(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, GetDpiForSystem());
+  // A fixed single border with a caption, on the primary screen, where windows open.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return FrameOfStyle(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, GetDpiForSystem(),
+                      screen != nullptr ? screen->devicePixelRatio() : 1.0);
 }
 
 QMargins FrameMargins(const QWindow* window) {
@@ -69,7 +74,7 @@ QMargins FrameMargins(const QWindow* window) {
   }
   // The toolkit's own margins leave out the borders that Windows 10 draws invisibly; the
   // window's position and size, as Windows reports them, count them.
-  return FrameOfNativeWindow(reinterpret_cast<HWND>(window->winId()));
+  return FrameOfNativeWindow(window);
 }
 
 void PlaceWindow(QWidget* window, QPoint outer) {

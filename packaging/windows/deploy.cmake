@@ -1,11 +1,16 @@
 # Copies into the installed game folder every library that the programs, the sound module and
 # the Qt plugins import, found in the given folders (Qt's and MinGW's) and followed to the
-# end. An import found nowhere there must be one of Windows' own libraries, which Wine keeps a
-# copy of: anything else stops the install, naming it.
+# end. An import found nowhere there must be on the list of Windows' own libraries below:
+# anything else stops the install, naming it.
 # Windows names libraries without regard to case, and the lookup below asks for each import in
 # lower case; on this case-sensitive file system Qt6Core.dll is then not found. The folders'
-# libraries are offered under lower-case links, and installed from the files they name.
-set(_links "${CMAKE_CURRENT_BINARY_DIR}/deploy-lowercase")
+# libraries are offered under lower-case links in the folder POTEPERIA_DEPLOY_LINKS names, in
+# the build tree (an install script's current binary folder is the folder it is run from), and
+# installed from the files they name.
+if(NOT IS_ABSOLUTE "${POTEPERIA_DEPLOY_LINKS}")
+  message(FATAL_ERROR "POTEPERIA_DEPLOY_LINKS must name a folder of the build tree")
+endif()
+set(_links "${POTEPERIA_DEPLOY_LINKS}")
 file(REMOVE_RECURSE "${_links}")
 file(MAKE_DIRECTORY "${_links}")
 foreach(_directory IN LISTS POTEPERIA_DEPLOY_DIRECTORIES)
@@ -31,16 +36,24 @@ file(GET_RUNTIME_DEPENDENCIES
   RESOLVED_DEPENDENCIES_VAR _found
   UNRESOLVED_DEPENDENCIES_VAR _system)
 
-set(_wine_dlls /usr/lib/x86_64-linux-gnu/wine/x86_64-windows)
+# The libraries of Windows 10 and 11 themselves that the programs, Qt and MinGW's runtime may
+# import. Wine's folder of system libraries is no guide: it also holds libraries that a clean
+# Windows lacks (vcruntime140, msvcp140, d3dx9_43), which the game would then miss there.
+set(_windows_dlls
+  advapi32 authz comdlg32 d3d11 d3d9 dwmapi dxgi gdi32 imm32 kernel32 mpr msvcrt netapi32
+  ole32 oleaut32 shcore shell32 shlwapi user32 userenv uxtheme version winmm ws2_32 wtsapi32)
 set(_unknown)
 foreach(_dll IN LISTS _system)
   string(TOLOWER "${_dll}" _name)
-  if(NOT EXISTS "${_wine_dlls}/${_name}")
+  string(REGEX REPLACE "\\.dll$" "" _name "${_name}")
+  list(FIND _windows_dlls "${_name}" _windows)  # IN_LIST needs a policy an install script lacks
+  if(_windows EQUAL -1)
     list(APPEND _unknown "${_dll}")
   endif()
 endforeach()
 if(_unknown)
-  message(FATAL_ERROR "Libraries imported but found neither with Qt, MinGW nor Windows: ${_unknown}")
+  message(FATAL_ERROR "Libraries imported but neither Qt's, MinGW's nor on the list of "
+                      "Windows' own: ${_unknown}")
 endif()
 # Qt's and MinGW's libraries come with their debugging symbols, which players do not need: the
 # runtime alone is 23 MB with them, 2 MB without.

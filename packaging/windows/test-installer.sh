@@ -2,8 +2,10 @@
 # Installs the Windows game with its installer, silently, into a fresh Wine prefix in a virtual
 # screen, as a player's Windows would: checks the files against the zip, the entry in the list
 # of installed programs and the Start-menu entries; starts the game and the album from their
-# Start-menu entries (their target and working folder); then uninstalls and checks that
-# nothing the installer wrote is left.
+# Start-menu entries (their target and working folder); runs the installer and the uninstaller
+# while the game runs (both must stop and change nothing), installs over the earlier install,
+# then uninstalls and checks that nothing the installer wrote is left. The same again in a
+# folder whose name has Japanese characters and spaces.
 #
 # Usage: packaging/windows/test-installer.sh INSTALLER.exe GAME.zip OUTPUT_FOLDER
 set -euo pipefail
@@ -41,43 +43,27 @@ started=$SECONDS
 wineboot -i >"$out/wineboot.log" 2>&1
 wineserver -w
 note "fresh Wine prefix made in $((SECONDS - started)) s"
+# The installer's file as Windows names it, in the prefix (the command lines below go through
+# Windows' command interpreter, which needs a Windows path).
+cp "$installer" "$drive/poteperia-setup.exe"
 files_before=$(cd "$drive" && find . -type f | sort)
 folders_before=$(cd "$drive" && find . -type d | sort)
 
-# The silent install, into the default folder.
-started=$SECONDS
-wine "$installer" /S >"$out/install.log" 2>&1 || fail "the installer ended with status $?"
-wineserver -w
-note "installed in $((SECONDS - started)) s"
-folder="$drive/Program Files/poteperia"
-[ -d "$folder" ] || fail "nothing was installed in C:\\Program Files\\poteperia"
+files_in() { (cd "$1" && find . -type f | sed 's|^\./||' | sort); }
+sums_in() { (cd "$1" && find . -type f -exec md5sum {} + | sort -k 2); }
 
-# The same files as the zip a player unpacks, and the uninstaller.
+# The files the zip holds, under the folder it unpacks into.
 from_zip=$(python3 -c '
 import sys, zipfile
 names = zipfile.ZipFile(sys.argv[1]).namelist()
 top = names[0].split("/")[0] + "/"
 print("\n".join(sorted(n[len(top):] for n in names if not n.endswith("/"))))' "$zip")
-installed=$(cd "$folder" && find . -type f | sed 's|^\./||' | sort)
 expected=$(printf '%s\nUninstall.exe\n' "$from_zip" | sort)
-if [ "$installed" != "$expected" ]; then
-  diff <(echo "$expected") <(echo "$installed") | head -n 20 >&2
-  fail "the installed files differ from the zip's (< zip, > installed)"
-fi
-note "installed the zip's $(echo "$from_zip" | wc -l) files and the uninstaller"
-for file in poteperia.exe ppAlbum.exe Qt6Core.dll fonts/ipagp.ttf EVE00.BMP PLDEMO.WAV; do
-  cmp -s "$folder/$file" <(python3 -c '
-import sys, zipfile
-z = zipfile.ZipFile(sys.argv[1])
-top = z.namelist()[0].split("/")[0] + "/"
-sys.stdout.buffer.write(z.read(top + sys.argv[2]))' "$zip" "$file") ||
-    fail "the installed $file differs from the zip's"
-done
 
 # The entry in the list of installed programs, read from the registry file (Wine writes its
 # strings there with \x escapes for what is not ASCII).
 registry_value() {
-  python3 - "$WINEPREFIX/system.reg" "$1" <<'EOF'
+  python3 - "$WINEPREFIX/system.reg" "$1" <<'EOF2'
 import re, sys
 text = open(sys.argv[1], encoding="utf-8", errors="replace").read()
 key = "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\poteperia]"
@@ -92,7 +78,7 @@ for line in section.splitlines():
         print(value.replace('\\"', '"').replace("\\\\", "\\"))
         sys.exit(0)
 sys.exit(1)
-EOF
+EOF2
 }
 expect_registry() {
   local value
@@ -100,18 +86,49 @@ expect_registry() {
   [ "$value" = "$2" ] || fail "the installed programs' entry has $1 '$value', not '$2'"
   note "installed programs' entry: $1 = $value"
 }
-expect_registry DisplayName "ぽてぺりあ 1.0.0"
-expect_registry DisplayVersion "1.0.0"
-expect_registry DisplayIcon 'C:\Program Files\poteperia\poteperia.exe'
-expect_registry UninstallString '"C:\Program Files\poteperia\Uninstall.exe"'
 
-# The Start-menu entries, for every user.
 menu_windows='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\ぽてぺりあ'
 menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/ぽてぺりあ"
-for entry in "ぽてぺりあ" "ぽてぺりあ アルバム" "Uninstall"; do
-  [ -s "$menu/$entry.lnk" ] || fail "no Start-menu entry $entry"
-done
-note "Start-menu entries: $(cd "$menu" && ls | tr '\n' ' ')"
+
+# Installs silently into the Windows folder $1 (the default folder when it is the default),
+# through the command interpreter, which passes /D= as the installer wants it: last, unquoted,
+# spaces and all. Sets `folder`, `windows_folder` and the installer's exit status `status`.
+install_silently() {
+  windows_folder=$1
+  folder="$drive/$(echo "${1#C:\\}" | tr '\\' /)"
+  status=0
+  wine cmd /c "C:\\poteperia-setup.exe /S /D=$1" >>"$out/install.log" 2>&1 || status=$?
+}
+
+# The installed files, the installed programs' entry and the Start-menu entries.
+check_install() {
+  [ -d "$folder" ] || fail "nothing was installed in $windows_folder"
+  local installed
+  installed=$(files_in "$folder")
+  if [ "$installed" != "$expected" ]; then
+    diff <(echo "$expected") <(echo "$installed") | head -n 20 >&2
+    fail "the installed files in $windows_folder differ from the zip's (< zip, > installed)"
+  fi
+  note "installed the zip's $(echo "$from_zip" | wc -l) files and the uninstaller in $windows_folder"
+  local file
+  for file in poteperia.exe ppAlbum.exe Qt6Core.dll fonts/ipagp.ttf EVE00.BMP PLDEMO.WAV; do
+    cmp -s "$folder/$file" <(python3 -c '
+import sys, zipfile
+z = zipfile.ZipFile(sys.argv[1])
+top = z.namelist()[0].split("/")[0] + "/"
+sys.stdout.buffer.write(z.read(top + sys.argv[2]))' "$zip" "$file") ||
+      fail "the installed $file differs from the zip's"
+  done
+  expect_registry DisplayName "ぽてぺりあ 1.0.0"
+  expect_registry DisplayVersion "1.0.0"
+  expect_registry DisplayIcon "$windows_folder\\poteperia.exe"
+  expect_registry UninstallString "\"$windows_folder\\Uninstall.exe\""
+  local entry
+  for entry in "ぽてぺりあ" "ぽてぺりあ アルバム" "Uninstall"; do
+    [ -s "$menu/$entry.lnk" ] || fail "no Start-menu entry $entry"
+  done
+  note "Start-menu entries: $(cd "$menu" && ls | tr '\n' ' ')"
+}
 
 # Opens the Start-menu entry $1 as the shell does (its target in its working folder), and
 # checks that the window /$2/ comes from the installed program $3 in the installed folder.
@@ -119,45 +136,156 @@ start_from_menu() {
   local window pid
   wine start "$menu_windows\\$1.lnk" >>"$out/start.log" 2>&1 || fail "the shell could not open the entry $1"
   window=$(find_window "$2" 60) || fail "no window $2 within 60 s of opening the entry $1"
-  # Wine keeps the program's folder as its process's current folder.
   pid=$(wine_process "$3") || fail "no process of $3 after opening the entry $1"
-  [ "$(tr '\0' ' ' <"/proc/$pid/cmdline" | sed 's/ *$//')" = "C:\\Program Files\\poteperia\\$3" ] ||
+  [ "$(tr '\0' ' ' <"/proc/$pid/cmdline" | sed 's/ *$//')" = "$windows_folder\\$3" ] ||
     fail "the entry $1 started '$(tr '\0' ' ' <"/proc/$pid/cmdline")'"
   [ "$(readlink "/proc/$pid/cwd")" = "$folder" ] ||
     fail "the entry $1 started $3 in $(readlink "/proc/$pid/cwd"), not the game's folder"
-  note "the entry $1 started C:\\Program Files\\poteperia\\$3 in its folder: window '$(xdotool getwindowname "$window")'"
+  note "the entry $1 started $windows_folder\\$3 in its folder: window '$(xdotool getwindowname "$window")'"
+}
+
+# Starts the installed program $2 (its window /$1/) from the installed folder, as a double-click
+# on it does, and checks its process as start_from_menu does.
+start_in_folder() {
+  local window pid
+  wine start /d "$windows_folder" "$windows_folder\\$2" >>"$out/start.log" 2>&1 ||
+    fail "$windows_folder\\$2 could not be started"
+  window=$(find_window "$1" 60) || fail "no window $1 within 60 s of starting $2"
+  pid=$(wine_process "$2") || fail "no process of $2"
+  [ "$(tr '\0' ' ' <"/proc/$pid/cmdline" | sed 's/ *$//')" = "$windows_folder\\$2" ] ||
+    fail "started '$(tr '\0' ' ' <"/proc/$pid/cmdline")'"
+  [ "$(readlink "/proc/$pid/cwd")" = "$folder" ] ||
+    fail "$2 runs in $(readlink "/proc/$pid/cwd"), not the game's folder"
+  note "started $windows_folder\\$2 in its folder: window '$(xdotool getwindowname "$window")'"
+}
+
+# The Start-menu entry $1 names the installed folder as its working folder (in UTF-16, as
+# Windows keeps a shortcut's strings) and the program's file $2 in its list of the target's
+# names. Wine's shell writes the shortcut's path for older readers in the system's code page,
+# which has no Japanese characters here, and then resolves that path; Windows resolves the
+# list of names.
+expect_shortcut() {
+  python3 - "$menu/$1.lnk" "$windows_folder" "$2" <<'EOF2' || fail "the Start-menu entry $1 does not name $windows_folder\\$2"
+import sys
+data = open(sys.argv[1], "rb").read()
+folder, program = sys.argv[2], sys.argv[3]
+names = [n for n in folder.split("\\")[1:]] + [program]
+ok = folder.encode("utf-16-le") in data and all(n.encode("utf-16-le") in data for n in names)
+sys.exit(0 if ok else 1)
+EOF2
+  note "the Start-menu entry $1 names $windows_folder and $2"
 }
 
 # The game: past its logo, the opening's first scene shows only once its pictures were read
 # from the working folder (a wrong folder ends the game with an error box instead).
-start_from_menu "ぽてぺりあ" "^ppdemo" poteperia.exe
-import -window root "$out/game.png"
-xdotool search --onlyvisible --name "^poteperia\$" >/dev/null 2>&1 &&
-  fail "an error box came: $(xdotool search --onlyvisible --name "^poteperia\$" getwindowname)"
-wineserver -k
-wineserver -w
-start_from_menu "ぽてぺりあ アルバム" "^Poteperia Album Mode\$" ppAlbum.exe
-import -window root "$out/album.png"
-wineserver -k
-wineserver -w
+start_game_from_menu() {
+  start_from_menu "ぽてぺりあ" "^ppdemo" poteperia.exe
+  import -window root "$out/game-$1.png"
+  xdotool search --onlyvisible --name "^poteperia\$" >/dev/null 2>&1 &&
+    fail "an error box came: $(xdotool search --onlyvisible --name "^poteperia\$" getwindowname)"
+  return 0
+}
+start_album_from_menu() {
+  start_from_menu "ぽてぺりあ アルバム" "^Poteperia Album Mode\$" ppAlbum.exe
+  import -window root "$out/album-$1.png"
+}
+# Ends what runs in the prefix and waits for it.
+end_programs() {
+  wineserver -k
+  wineserver -w
+}
 
 # The uninstaller, silently. It runs a copy of itself from the temporary folder and waits for
-# nothing, so the prefix is waited for.
+# nothing, so the copy is waited for (a program left running would keep `wineserver -w`
+# waiting).
+uninstall_silently() {
+  wine "$windows_folder\\Uninstall.exe" /S >>"$out/uninstall.log" 2>&1 ||
+    fail "the uninstaller ended with status $?"
+  local deadline=$((SECONDS + 120))
+  while pgrep -f '~nsu.*Un\.exe' >/dev/null; do
+    ((SECONDS < deadline)) || fail "the uninstaller still runs after 120 s"
+    sleep 0.2
+  done
+}
+
+# Nothing the installer wrote is left; the one file allowed to stay is the uninstaller's copy,
+# which Windows removes at the next start (the system's temporary folder is its to clean).
+check_nothing_left() {
+  local files_after folders_after left
+  files_after=$(cd "$drive" && find . -type f | sort)
+  folders_after=$(cd "$drive" && find . -type d | sort)
+  left=$(comm -13 <(echo "$files_before") <(echo "$files_after") |
+    grep -v -E '^\./users/[^/]+/Temp/~nsu[^/]*\.tmp/Un\.exe$' || true)
+  [ -z "$left" ] || fail "the uninstaller left files behind: $(echo "$left" | head -n 10 | tr '\n' ' ')"
+  left=$(comm -13 <(echo "$folders_before") <(echo "$folders_after") |
+    grep -v -E '^\./users/[^/]+/Temp/~nsu[^/]*\.tmp$' || true)
+  [ -z "$left" ] || fail "the uninstaller left folders behind: $(echo "$left" | head -n 10 | tr '\n' ' ')"
+  registry_value DisplayName >/dev/null 2>&1 && fail "the installed programs' entry is still there"
+  note "the uninstaller left nothing behind but its own copy in the temporary folder"
+}
+
+# 1. The default folder.
 started=$SECONDS
-wine "C:\\Program Files\\poteperia\\Uninstall.exe" /S >"$out/uninstall.log" 2>&1 ||
-  fail "the uninstaller ended with status $?"
+install_silently 'C:\Program Files\poteperia'
 wineserver -w
+[ "$status" = 0 ] || fail "the installer ended with status $status"
+note "installed in $((SECONDS - started)) s"
+check_install
+start_game_from_menu default
+
+# 2. The installer and the uninstaller while the game runs: each stops before it changes
+# anything (the installer with status 4; the uninstaller's copy runs on its own).
+sums=$(sums_in "$folder")
+install_silently 'C:\Program Files\poteperia'
+[ "$status" = 4 ] || fail "the installer run while the game runs ended with status $status, not 4"
+[ "$(sums_in "$folder")" = "$sums" ] || fail "the installer changed the game's folder while the game ran"
+wine_process poteperia.exe >/dev/null || fail "the game ended during the install"
+note "the installer run while the game runs stopped with status 4 and changed nothing"
+uninstall_silently
+[ "$(sums_in "$folder")" = "$sums" ] || fail "the uninstaller changed the game's folder while the game ran"
+registry_value DisplayName >/dev/null || fail "the uninstaller removed the installed programs' entry while the game ran"
+wine_process poteperia.exe >/dev/null || fail "the game ended during the uninstall"
+note "the uninstaller run while the game runs stopped and changed nothing"
+import -window root "$out/game-during-installs.png"
+end_programs
+
+# 3. An install over the earlier one replaces it: the same files, one entry.
+started=$SECONDS
+install_silently 'C:\Program Files\poteperia'
+wineserver -w
+[ "$status" = 0 ] || fail "the install over the earlier one ended with status $status"
+note "installed over the earlier install in $((SECONDS - started)) s"
+check_install
+[ "$(sums_in "$folder" | grep -v ' \./Uninstall\.exe$')" = "$(echo "$sums" | grep -v ' \./Uninstall\.exe$')" ] ||
+  fail "the install over the earlier one left other files"
+start_album_from_menu default
+end_programs
+started=$SECONDS
+uninstall_silently
 note "uninstalled in $((SECONDS - started)) s"
-files_after=$(cd "$drive" && find . -type f | sort)
-folders_after=$(cd "$drive" && find . -type d | sort)
-# The one file allowed to stay: that copy, which Windows removes at the next start (the
-# system's temporary folder is its to clean).
-left=$(comm -13 <(echo "$files_before") <(echo "$files_after") |
-  grep -v -E '^\./users/[^/]+/Temp/~nsu[^/]*\.tmp/Un\.exe$' || true)
-[ -z "$left" ] || fail "the uninstaller left files behind: $(echo "$left" | head -n 10 | tr '\n' ' ')"
-left=$(comm -13 <(echo "$folders_before") <(echo "$folders_after") |
-  grep -v -E '^\./users/[^/]+/Temp/~nsu[^/]*\.tmp$' || true)
-[ -z "$left" ] || fail "the uninstaller left folders behind: $(echo "$left" | head -n 10 | tr '\n' ' ')"
-registry_value DisplayName >/dev/null 2>&1 && fail "the installed programs' entry is still there"
-note "the uninstaller left nothing behind but its own copy in the temporary folder"
-echo "PASS: installed, started from the Start menu and uninstalled"
+check_nothing_left
+
+# 4. A folder whose name has Japanese characters and spaces, as a player may pick: the Start
+# menu names it, and the game and the album start in it and read their pictures there.
+started=$SECONDS
+install_silently 'C:\ゲーム\ぽて ぺりあ'
+wineserver -w
+[ "$status" = 0 ] || fail "the installer ended with status $status installing into C:\\ゲーム\\ぽて ぺりあ"
+note "installed into C:\\ゲーム\\ぽて ぺりあ in $((SECONDS - started)) s"
+check_install
+expect_shortcut "ぽてぺりあ" poteperia.exe
+expect_shortcut "ぽてぺりあ アルバム" ppAlbum.exe
+start_in_folder "^ppdemo" poteperia.exe
+import -window root "$out/game-japanese.png"
+xdotool search --onlyvisible --name "^poteperia\$" >/dev/null 2>&1 &&
+  fail "an error box came: $(xdotool search --onlyvisible --name "^poteperia\$" getwindowname)"
+end_programs
+start_in_folder "^Poteperia Album Mode\$" ppAlbum.exe
+import -window root "$out/album-japanese.png"
+end_programs
+uninstall_silently
+# The folder above the game's was made by the installer for it; Windows' own uninstallers
+# leave such a folder, and so may this one: it is empty and named by the player.
+rmdir "$drive/ゲーム" 2>/dev/null || true
+check_nothing_left
+echo "PASS: installed, started from the Start menu, refused while the game ran, installed over, uninstalled; the same in C:\\ゲーム\\ぽて ぺりあ"

@@ -97,6 +97,9 @@ int Ask(HWND window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Sizes and places in the screen's own pixels, as the programs (aware of each monitor's
+  // scale) have them; Windows would give a program unaware of the scale values scaled to 96 dpi.
+  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
   if (argc == 2 && std::string(argv[1]) == "--foreground") {
     return PrintForeground();
   }

@@ -62,6 +62,21 @@ foreach(_play opening school_years endings album file_faults file_faults_endings
 endforeach()
 set_tests_properties(wine-plays.endings wine-plays.file_faults_endings PROPERTIES TIMEOUT 700)
 
+# The game on a Windows display scaled to 125, 150 and 200 % (LogPixels 120, 144, 192), one
+# row per scale.
+foreach(_percent 125 150 200)
+  math(EXPR _whole "${_percent} / 100")
+  math(EXPR _hundredths "${_percent} % 100")
+  add_test(NAME wine-plays.scaling_${_percent}
+    COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/scaling.sh" "${_wine_game}"
+            "${CMAKE_CURRENT_BINARY_DIR}/scaling_${_percent}" "${_whole}.${_hundredths}")
+  set_tests_properties(wine-plays.scaling_${_percent} PROPERTIES
+    FIXTURES_REQUIRED wine_game
+    LABELS wine-plays
+    RUN_SERIAL TRUE
+    TIMEOUT 400)
+endforeach()
+
 # A whole game and the album from the keyboard, with the stand-in for the UI Automation library
 # logging what a Windows screen reader would be told.
 add_test(NAME wine-plays.screen_reader

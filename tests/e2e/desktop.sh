@@ -8,8 +8,13 @@ game_folder=$1
 out=$2
 rm -rf "$out"
 mkdir -p "$out/shots"
-work="$out/game"
+# E2E_GAME_FOLDER_NAME names the folder (under the output folder) that the game is copied into,
+# for a play from a folder whose name has spaces and characters outside ASCII.
+work="$out/${E2E_GAME_FOLDER_NAME:-game}"
+mkdir -p "$(dirname "$work")"
 cp -r "$game_folder" "$work"
+# The scale of the display: clicks are given in the layouts' pixels and multiplied by it.
+e2e_scale=1
 
 # The Windows build of the game folder (poteperia.exe in it) is played under Wine, in a Wine
 # prefix of the play's own: fresh, so without the Japanese Windows fonts, as on a Windows from
@@ -311,9 +316,15 @@ press() {
   xdotool key "$2"
 }
 
-# Clicks at client position ($2, $3) of window $1.
+# A length $1 in the layouts' pixels on the screen at e2e_scale, rounded.
+scaled() {
+  awk -v n="$1" -v s="$e2e_scale" 'BEGIN { printf "%d", n * s + 0.5 }'
+}
+
+# Clicks at client position ($2, $3) of window $1, in the layouts' pixels.
 click() {
-  local x=$2 y=$3
+  local x y
+  x=$(scaled "$2") y=$(scaled "$3")
   if $under_wine; then
     client_offset "$1"
     x=$((x + ${client_offsets[$1]% *})) y=$((y + ${client_offsets[$1]#* }))

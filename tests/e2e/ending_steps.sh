@@ -97,14 +97,16 @@ wait_gone_id() {
 sit_through_scroll() {
   local scroll box confession deadline
   scroll=$(wait_window "^告白\$")
-  expect_client_size "$scroll" 117 84 >&2
-  expect_centred "$scroll" >&2
-  expect_close_box "$scroll" no >&2
-  sleep 1
+  # The shots first: the scroll lasts 6 s, and under Wine on a busy machine each question about
+  # a window below can take seconds.
+  sleep 0.5
   window_shot "$scroll" scroll-1
   sleep 2
   window_shot "$scroll" scroll-2
   shots_differ scroll-1 scroll-2 || fail "the scroll picture did not move"
+  expect_client_size "$scroll" 117 84 >&2
+  expect_centred "$scroll" >&2
+  expect_close_box "$scroll" no >&2
   box=$(wait_window "^ぽてぺん\$" 10)
   shot scroll-box
   sleep 0.5

@@ -1,15 +1,20 @@
-// The real player hands each sound to the system's player (PlaySoundW); the watch takes that
-// function's place in the player module's import table, notes each request and passes it on.
+// The real player hands each sound to the system's player (PlaySoundW), as the bytes of its
+// file; the watch takes that function's place in the player module's import table, notes each
+// request and passes it on.
 #include <windows.h>
 // After windows.h, which it builds on.
 #include <mmsystem.h>
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
 
+#include "tests/support/ImportTableWindows.h"
 #include "tests/support/SoundWatch.h"
 
 namespace testing_support {
@@ -18,7 +23,8 @@ namespace {
 using PlaySoundFunction = BOOL(WINAPI*)(LPCWSTR, HMODULE, DWORD);
 
 struct Request {
-  std::wstring sound;  // empty: stop
+  std::wstring sound;  // a file name; empty: stop, or a sound in memory
+  QByteArray bytes;    // a sound in memory
   DWORD flags;
 };
 
@@ -27,43 +33,29 @@ ULONG_PTR* importSlot = nullptr;
 std::optional<Request> lastRequest;
 
 BOOL WINAPI NotingPlayer(LPCWSTR sound, HMODULE module, DWORD flags) {
-  lastRequest = Request{sound != nullptr ? sound : L"", flags};
+  Request request{{}, {}, flags};
+  if (sound != nullptr && (flags & SND_MEMORY) != 0) {
+    // A WAV file in memory: its RIFF chunk says how long it is.
+    const auto* bytes = reinterpret_cast<const char*>(sound);
+    quint32 riffSize = 0;
+    std::memcpy(&riffSize, bytes + 4, sizeof riffSize);
+    request.bytes = QByteArray(bytes, static_cast<qsizetype>(riffSize) + 8);
+  } else if (sound != nullptr) {
+    request.sound = sound;
+  }
+  lastRequest = request;
   return systemPlayer(sound, module, flags);
 }
 
-// The slot through which `module` calls `function` of `library`, or null.
-ULONG_PTR* ImportSlot(HMODULE module, const char* library, const char* function) {
-  auto* base = reinterpret_cast<BYTE*>(module);
-  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-  const IMAGE_DATA_DIRECTORY& imports =
-      nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-  for (auto* entry = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
-       entry->Name != 0; ++entry) {
-    if (_stricmp(reinterpret_cast<const char*>(base + entry->Name), library) != 0) {
-      continue;
-    }
-    auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + entry->OriginalFirstThunk);
-    auto* addresses = reinterpret_cast<IMAGE_THUNK_DATA*>(base + entry->FirstThunk);
-    for (; names->u1.AddressOfData != 0; ++names, ++addresses) {
-      if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) {
-        continue;
-      }
-      const auto* byName =
-          reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
-      if (std::strcmp(reinterpret_cast<const char*>(byName->Name), function) == 0) {
-        return reinterpret_cast<ULONG_PTR*>(&addresses->u1.Function);
-      }
+// The file of the current folder whose whole content is `bytes`, or an empty name.
+QString FileHolding(const QByteArray& bytes) {
+  for (const QFileInfo& entry : QDir::current().entryInfoList(QDir::Files)) {
+    QFile file(entry.filePath());
+    if (file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes) {
+      return entry.fileName();
     }
   }
-  return nullptr;
-}
-
-void Put(ULONG_PTR* slot, ULONG_PTR value) {
-  DWORD protection = 0;
-  VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection);
-  *slot = value;
-  VirtualProtect(slot, sizeof *slot, protection, &protection);
+  return {};
 }
 
 }  // namespace
@@ -79,21 +71,28 @@ SoundWatch::SoundWatch() {
   }
   systemPlayer = reinterpret_cast<PlaySoundFunction>(*importSlot);
   lastRequest.reset();
-  Put(importSlot, reinterpret_cast<ULONG_PTR>(&NotingPlayer));
+  PutImport(importSlot, reinterpret_cast<ULONG_PTR>(&NotingPlayer));
 }
 
 SoundWatch::~SoundWatch() {
-  Put(importSlot, reinterpret_cast<ULONG_PTR>(systemPlayer));
+  PutImport(importSlot, reinterpret_cast<ULONG_PTR>(systemPlayer));
 }
 
 std::vector<std::string> SoundWatch::Playing() const {
-  if (!lastRequest || lastRequest->sound.empty()) {
+  if (!lastRequest || (lastRequest->sound.empty() && lastRequest->bytes.isEmpty())) {
     return {};
   }
-  std::string name =
-      QFileInfo(QString::fromStdWString(lastRequest->sound)).fileName().toStdString();
-  if ((lastRequest->flags & SND_FILENAME) == 0) {
-    name += " (not a file name)";
+  std::string name;
+  if ((lastRequest->flags & SND_MEMORY) != 0) {
+    // Named by the file in the current folder that holds the same bytes.
+    name = FileHolding(lastRequest->bytes).toStdString();
+    if (name.empty()) {
+      name = "(bytes of no file here)";
+    }
+  } else {
+    name = QFileInfo(QString::fromStdWString(lastRequest->sound)).fileName().toStdString();
+    name += (lastRequest->flags & SND_FILENAME) != 0 ? " (read from the file again)"
+                                                     : " (not a file name)";
   }
   if ((lastRequest->flags & SND_ASYNC) == 0) {
     name += " (waits)";

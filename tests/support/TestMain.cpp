@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QByteArray>
 
 #include "ui/Application.h"
 #include "ui/Events.h"
@@ -14,6 +15,10 @@ int main(int argc, char** argv) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   qputenv("QT_QPA_PLATFORM",
           qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  // A display scale for the run; Wine hands no QT_ variable to a Windows program.
+  if (const QByteArray scale = qgetenv("POTEPERIA_TEST_SCALE_FACTOR"); !scale.isEmpty()) {
+    qputenv("QT_SCALE_FACTOR", scale);
+  }
   QApplication app(argc, argv);
   ui::ConfigureToolkit("テスト");
   // The real sound player lives in a module beside the programs, not beside the tests.
