@@ -36,6 +36,10 @@ void InstallAccessibility();
 // together are both heard. Nothing is drawn.
 void Announce(QWidget* window, const QString& text);
 
+// Whether an announcement is a notification object that the window shows (AT-SPI, Linux) rather
+// than an event that carries its text (UI Automation, Windows).
+bool AnnouncementsAreNotifications();
+
 // Change notices for an accessibility client. They cost nothing when no client listens.
 void NotifyNameChanged(QWidget* widget);
 // The whole text was replaced (a label's caption).

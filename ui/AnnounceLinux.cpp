@@ -39,4 +39,8 @@ void Announce(QWidget* window, const QString& text) {
   (new Notification(window, text))->show();
 }
 
+bool AnnouncementsAreNotifications() {
+  return true;
+}
+
 }  // namespace ui::detail

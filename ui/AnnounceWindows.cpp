@@ -16,4 +16,8 @@ void Announce(QWidget* window, const QString& text) {
   QAccessible::updateAccessibility(&event);
 }
 
+bool AnnouncementsAreNotifications() {
+  return false;
+}
+
 }  // namespace ui::detail

@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QLibraryInfo>
-#include <QLoggingCategory>
 #include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
@@ -15,6 +14,7 @@
 #include "ui/Form.h"
 #include "ui/MessageBox.h"
 #include "ui/QtBridge.h"
+#include "ui/WindowFrame.h"
 
 namespace ui {
 namespace {
@@ -59,18 +59,6 @@ void SetWindowIcon(std::string_view iconName) {
 
 }  // namespace
 
-std::string ChoosePlatform(std::string_view chosen, std::string_view sessionType,
-                           std::string_view waylandDisplay, std::string_view x11Display) {
-  if (!chosen.empty()) {
-    return {};
-  }
-  const bool wayland = sessionType == "wayland" || !waylandDisplay.empty();
-  if (wayland && !x11Display.empty()) {
-    return "xcb";
-  }
-  return {};
-}
-
 void ConfigureToolkit(std::string_view title) {
   UseLayoutFonts();
   LoadJapaneseTranslations();
@@ -78,8 +66,6 @@ void ConfigureToolkit(std::string_view title) {
   detail::WatchWindowFrames();
   // The programs decide themselves when they end.
   QApplication::setQuitOnLastWindowClosed(false);
-  // A machine without a sound device plays nothing, silently.
-  QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia.*=false"));
 }
 
 namespace {

@@ -13,13 +13,6 @@ namespace ui {
 // in place of the fonts the layouts name, and the title message boxes get by default.
 void ConfigureToolkit(std::string_view title);
 
-// The platform the programs run on, from the environment: X11 ("xcb") in a Wayland session
-// that has XWayland, because the layouts place windows at exact positions and Wayland does not
-// let a program do that; empty to keep the toolkit's own choice, and always when the user has
-// set one (`chosen`, QT_QPA_PLATFORM).
-std::string ChoosePlatform(std::string_view chosen, std::string_view sessionType,
-                           std::string_view waylandDisplay, std::string_view x11Display);
-
 // One program: the toolkit set up, its start routine, and then the window events for as long
 // as any window is loaded.
 class Application {

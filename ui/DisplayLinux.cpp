@@ -5,10 +5,21 @@
 #include <cstdlib>
 #include <string>
 
-#include "ui/Application.h"
 #include "ui/Display.h"
 
 namespace ui {
+
+std::string ChoosePlatform(std::string_view chosen, std::string_view sessionType,
+                           std::string_view waylandDisplay, std::string_view x11Display) {
+  if (!chosen.empty()) {
+    return {};
+  }
+  const bool wayland = sessionType == "wayland" || !waylandDisplay.empty();
+  if (wayland && !x11Display.empty()) {
+    return "xcb";
+  }
+  return {};
+}
 
 // The windows are small and repainted every few milliseconds; on X11 a shared-memory
 // transfer costs a round trip to the server per frame, a plain one does not. A Wayland

@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -27,51 +26,9 @@ namespace {
 int loadedForms = 0;
 std::function<void()> lastWindowHook;
 
-// Frame sizes in pixels as the window manager last reported them for any framed window shown
-// so far (a message box or another window of the program); before the first one, as the window
-// manager estimates it, or a typical frame.
-QMargins decoratedFrame{1, 24, 1, 1};
-bool frameLearnt = false;
-
-// Learns the frame whenever a framed top-level window is drawn.
-class FrameWatcher final : public QObject {
- public:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::Expose) {
-      if (auto* window = qobject_cast<QWindow*>(object);
-          window != nullptr && window->isTopLevel() &&
-          !(window->flags() & Qt::FramelessWindowHint)) {
-        const QMargins reported = detail::FrameMargins(window);
-        if (!reported.isNull()) {
-          decoratedFrame = reported;
-          frameLearnt = true;
-        }
-      }
-    }
-    return false;
-  }
-};
-
-// The frame of a window: as the window manager reports it once the window is on screen,
-// otherwise as framed windows had it so far.
+// The frame of a window: none for a borderless one.
 QMargins FrameOf(BorderStyle border, const QWidget* widget) {
-  if (border == BorderStyle::None) {
-    return {};
-  }
-  if (widget->isVisible() && widget->windowHandle() != nullptr) {
-    const QMargins reported = detail::FrameMargins(widget->windowHandle());
-    if (!reported.isNull()) {
-      decoratedFrame = reported;
-      frameLearnt = true;
-    }
-  } else if (!frameLearnt) {
-    // No framed window has been on screen yet: ask the window manager, once.
-    frameLearnt = true;
-    if (const QMargins estimated = detail::EstimateFrame(); !estimated.isNull()) {
-      decoratedFrame = estimated;
-    }
-  }
-  return decoratedFrame;
+  return border == BorderStyle::None ? QMargins() : detail::FrameOfFramedWindow(widget);
 }
 
 Qt::WindowFlags FlagsOf(const FormLayout& layout) {
@@ -116,15 +73,6 @@ QString PrintedText(const std::vector<std::string>& lines) {
 
 void SetLastWindowHook(std::function<void()> hook) {
   lastWindowHook = std::move(hook);
-}
-
-void WatchWindowFrames() {
-  static FrameWatcher* watcher = nullptr;
-  if (watcher == nullptr) {
-    watcher = new FrameWatcher;
-    watcher->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(watcher);
-  }
 }
 
 // The window's client area on screen; it hands the toolkit's events to its form.

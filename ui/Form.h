@@ -251,7 +251,4 @@ namespace ui::detail {
 // Called when the last loaded window has been unloaded (the application ends then, once the
 // program's start routine has returned).
 void SetLastWindowHook(std::function<void()> hook);
-// Keeps track of the frames the window manager puts around windows, so that a window not yet
-// on screen knows its outer size.
-void WatchWindowFrames();
 }  // namespace ui::detail

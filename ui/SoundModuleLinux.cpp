@@ -1,8 +1,9 @@
-// The real sound player on Linux, built as a module of its own that the programs load on their
-// first sound (see Sound.cpp): linking the sound library into the programs would load it and
-// its dependencies at every start, before the first window.
+// The real sound player on Linux, through Qt Multimedia, built as a module of its own that the
+// programs load on their first sound (see Sound.cpp): linking the sound library into the
+// programs would load it and its dependencies at every start, before the first window.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QSoundEffect>
 #include <QString>
@@ -30,6 +31,13 @@ QPointer<QSoundEffect>& Effect() {
 // for the Windows player.
 extern "C" Q_DECL_EXPORT void poteperia_play_sound(const char* path, const char* /*bytes*/,
                                                    std::size_t /*size*/, int noDefaultSound) {
+  // A machine without a sound device plays nothing, silently: the sound library would warn
+  // about it at every sound.
+  static const bool quiet = [] {
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia.*=false"));
+    return true;
+  }();
+  (void)quiet;
   // A fresh effect per sound: deleting the old one is how a new sound replaces it.
   delete Effect().data();
   if (path == nullptr || *path == '\0') {

@@ -26,6 +26,14 @@ QMargins FrameMargins(const QWindow* window);
 // Puts the outer top-left corner of a top-level window at `outer` (screen pixels).
 void PlaceWindow(QWidget* window, QPoint outer);
 
+// Keeps track of the frames the window manager puts around framed windows, so that a window not
+// yet on screen knows its outer size (FrameOfFramedWindow). Call once the application exists.
+void WatchWindowFrames();
+
+// The frame of a framed top-level window: as the window manager reports it once the window is
+// on screen, otherwise as framed windows had it so far.
+QMargins FrameOfFramedWindow(const QWidget* window);
+
 // Places a dialog that the toolkit has just placed itself, as it is shown; call from the
 // dialog's show event, once its size is final.
 void PlaceDialog(QWidget* dialog);

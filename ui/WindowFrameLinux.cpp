@@ -1,5 +1,6 @@
-// The window frame on X11: what the toolkit cannot tell an X11 window manager is said in its
-// own properties (Motif hints, extended window manager states).
+// The window frame on Linux, where the programs' windows are X11 windows (on a Wayland desktop
+// through XWayland): what the toolkit cannot tell an X11 window manager is said in its own
+// properties (Motif hints, extended window manager states).
 #include "ui/WindowFrame.h"
 
 #include <QElapsedTimer>

@@ -373,7 +373,9 @@ expect_close_box() {
 
 shot() { import -window root "$out/shots/$1.png"; }
 
-window_shot() { import -window "$1" "$out/shots/$2.png"; }
+# A shot of window $1 alone. Given a window that has gone, import would wait for a click on a
+# window to shoot instead: the bound ends that wait.
+window_shot() { timeout 60 import -window "$1" "$out/shots/$2.png"; }
 
 # Whether shots $1 and $2 differ in more than $4 pixels (default 0), within region $3
 # (WxH+X+Y; the whole shot when empty). Sets `changed` to the number of differing pixels. Shots
@@ -400,9 +402,10 @@ shots_differ() {
 window_becomes() {
   local deadline=$((SECONDS + 30)) still
   while ((SECONDS < deadline)); do
-    window_shot "$1" "$3-1"
+    xwininfo -id "$1" >/dev/null 2>&1 || return 1  # the window has gone
+    window_shot "$1" "$3-1" || return 1
     sleep "$2"
-    window_shot "$1" "$3-2"
+    window_shot "$1" "$3-2" || return 1
     still=changing
     shots_differ "$3-1" "$3-2" || still=still
     [ "$still" = "$4" ] && return 0

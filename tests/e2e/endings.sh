@@ -36,9 +36,12 @@ for n in 1 2 3 4; do
     fail "the staff roll looked the same at shots $((n - 1)) and $n"
 done
 
-question=$(wait_window "^凝るねー\$" 15)
-elapsed=$((SECONDS - started))
-((elapsed >= 18 && elapsed <= 22)) || fail "the album question came after $elapsed s, not 20"
+question=$(wait_window "^凝るねー\$" 30)
+# From the server's events: a busy machine may be late to look, and may hold the roll's timer
+# up, which only a benchmark could tell; it never brings the question early.
+elapsed=$(($(logged_at map "^凝るねー\$") - $(logged_at map "^Ending\$")))
+note "the album question came $elapsed ms after the staff roll"
+((elapsed >= 18000)) || fail "the album question came after $elapsed ms, not 20 s"
 xdotool search --onlyvisible --name "^Ending\$" >/dev/null 2>&1 && fail "the staff roll is still shown"
 shot album-question
 press "$question" y

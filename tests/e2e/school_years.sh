@@ -26,30 +26,18 @@ shot calendar-running
 
 # Stop time: the day stays until the player lets time run on.
 click "$main" 232 116
-sleep 0.5
-window_shot "$main" stopped-1
-sleep 1
-window_shot "$main" stopped-2
-! shots_differ stopped-1 stopped-2 || fail "the calendar went on while time was stopped"
+window_settles "$main" 1 stopped || fail "the calendar went on while time was stopped"
 shot event-told
 
 click "$message" 484 68
-sleep 0.3
-window_shot "$main" running-1
-sleep 0.3
-window_shot "$main" running-2
-shots_differ running-1 running-2 || fail "the calendar did not run on"
+window_becomes "$main" 0.3 running changing || fail "the calendar did not run on"
 
 # A second stop, by the keyboard: once time runs again the main window has the focus back on
 # 時間よ止まれ, so Space, sent as a keyboard sends it to whatever window has the focus, stops
 # time.
 expect_active "$main" "the main window is not active while the days run"
 xdotool key space
-sleep 0.5
-window_shot "$main" stopped-by-key-1
-sleep 1
-window_shot "$main" stopped-by-key-2
-! shots_differ stopped-by-key-1 stopped-by-key-2 || fail "Space did not stop time"
+window_settles "$main" 1 stopped-by-key || fail "Space did not stop time"
 shot second-event
 click "$message" 484 68
 

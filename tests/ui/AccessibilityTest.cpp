@@ -186,12 +186,10 @@ void FinishTurn() {
 
 // On Windows an announcement is a UI Automation notification with its text, which no test
 // here can hear (the plays under Wine log them); on Linux it is a notification that shows.
-#ifdef Q_OS_WIN
-#define SKIP_WHERE_ANNOUNCEMENTS_ARE_EVENTS() \
-  GTEST_SKIP() << "told through UI Automation: see the Wine play's log"
-#else
-#define SKIP_WHERE_ANNOUNCEMENTS_ARE_EVENTS()
-#endif
+#define SKIP_WHERE_ANNOUNCEMENTS_ARE_EVENTS()                  \
+  if (!ui::detail::AnnouncementsAreNotifications()) {          \
+    GTEST_SKIP() << "told as events: see the Wine play's log"; \
+  }
 
 TEST_F(Accessibility, EachAnnouncementShowsANotificationOfItsOwn) {
   SKIP_WHERE_ANNOUNCEMENTS_ARE_EVENTS();

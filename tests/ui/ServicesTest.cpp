@@ -68,16 +68,16 @@ TEST_F(Pictures, LoadsBmpWhateverTheLetterCase) {
 TEST_F(Pictures, AnExactNameWinsOverOneInAnotherCase) {
   WriteBmp("end1.bmp", 10, 10);
   WriteBmp("END1.BMP", 20, 20);
-#ifdef Q_OS_WIN
-  // A Windows folder holds one file whatever the case of its name: the second picture went
-  // into the first one's file, which either name finds.
-  ASSERT_EQ(QDir().entryList(QDir::Files), QStringList{"end1.bmp"});
-  EXPECT_EQ(ui::LoadPicture("END1.BMP").Width(), 20);
-  EXPECT_EQ(ui::LoadPicture("end1.bmp").Width(), 20);
-#else
-  EXPECT_EQ(ui::LoadPicture("END1.BMP").Width(), 20);
-  EXPECT_EQ(ui::LoadPicture("end1.bmp").Width(), 10);
-#endif
+  if (ui::detail::FileNamesIgnoreCase()) {
+    // A folder there holds one file whatever the case of its name: the second picture went
+    // into the first one's file, which either name finds.
+    ASSERT_EQ(QDir().entryList(QDir::Files), QStringList{"end1.bmp"});
+    EXPECT_EQ(ui::LoadPicture("END1.BMP").Width(), 20);
+    EXPECT_EQ(ui::LoadPicture("end1.bmp").Width(), 20);
+  } else {
+    EXPECT_EQ(ui::LoadPicture("END1.BMP").Width(), 20);
+    EXPECT_EQ(ui::LoadPicture("end1.bmp").Width(), 10);
+  }
 }
 
 TEST_F(Pictures, EmptyNameGivesTheEmptyPicture) {
@@ -217,42 +217,25 @@ TEST(Files, FindFileStaysInTheCurrentFolder) {
   }
 }
 
-TEST(Files, ExecutableNameIsThisPlatformsFileName) {
-#ifdef Q_OS_WIN
-  // Windows names its programs by the name the game gives.
-  EXPECT_EQ(ui::ExecutableName("ppAlbum.exe"), "ppAlbum.exe");
-  EXPECT_EQ(ui::ExecutableName("ppalbum.EXE"), "ppalbum.EXE");
-#else
-  EXPECT_EQ(ui::ExecutableName("ppAlbum.exe"), "ppAlbum");
-  EXPECT_EQ(ui::ExecutableName("ppalbum.EXE"), "ppalbum");
-#endif
-  EXPECT_EQ(ui::ExecutableName("ppAlbum"), "ppAlbum");
-}
-
 using Programs = InFolder;
 
-// The album program's file on this platform.
-#ifdef Q_OS_WIN
-constexpr char kAlbumFile[] = "ppAlbum.exe";
-#else
-constexpr char kAlbumFile[] = "ppAlbum";
-#endif
-
 TEST_F(Programs, StartsTheProgramByFullPathFromTheCurrentFolder) {
-  QFile program(kAlbumFile);
+  // The album program's file on this platform.
+  const std::string albumFile = ui::ExecutableName("ppAlbum.exe");
+  QFile program(QString::fromStdString(albumFile));
   ASSERT_TRUE(program.open(QIODevice::WriteOnly));
   program.close();
   EXPECT_EQ(ui::FindProgram("ppalbum.exe"), "") << "an empty file is no program";
   ASSERT_TRUE(program.open(QIODevice::WriteOnly));
   program.write("#!/bin/sh\n");
   program.close();
-#ifndef Q_OS_WIN
-  // Windows knows a program by its name; here it also needs the right to run.
-  EXPECT_EQ(ui::FindProgram("ppalbum.exe"), "") << "not executable yet";
-  program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
-#endif
+  if (albumFile == "ppAlbum") {
+    // Where a program is not known by its ".exe", it needs the right to run.
+    EXPECT_EQ(ui::FindProgram("ppalbum.exe"), "") << "not executable yet";
+    program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+  }
 
-  const std::string path = ui::CurrentFolder() + "/" + kAlbumFile;
+  const std::string path = ui::CurrentFolder() + "/" + albumFile;
   EXPECT_EQ(ui::FindProgram("ppalbum.exe"), path) << "found by its name as stored";
   testing_support::FakeProcesses processes;
   ui::ProcessSeam::Scoped use(processes);
@@ -392,33 +375,6 @@ TEST(Random, SeamReplacesTheSource) {
   testing_support::ScriptedRandom scripted({0.25f, 0.5f});
   EXPECT_EQ(ui::Rnd(), 0.25f);
   EXPECT_EQ(ui::Rnd(), 0.5f);
-}
-
-}  // namespace
-
-namespace {
-
-TEST(Platform, AWaylandSessionRunsOnXWaylandUnlessTheUserChoseAPlatform) {
-  const struct {
-    const char* chosen;
-    const char* session;
-    const char* waylandDisplay;
-    const char* x11Display;
-    const char* platform;
-  } cases[] = {
-      {"", "wayland", "wayland-0", ":0", "xcb"},
-      {"", "", "wayland-0", ":0", "xcb"},
-      {"", "wayland", "", ":0", "xcb"},
-      {"wayland", "wayland", "wayland-0", ":0", ""},
-      {"offscreen", "wayland", "wayland-0", ":0", ""},
-      {"", "wayland", "wayland-0", "", ""},  // no XWayland: the toolkit's own choice
-      {"", "x11", "", ":0", ""},
-      {"", "", "", "", ""},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ui::ChoosePlatform(c.chosen, c.session, c.waylandDisplay, c.x11Display), c.platform)
-        << c.chosen << "|" << c.session << "|" << c.waylandDisplay << "|" << c.x11Display;
-  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/school/Module1.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/Pattern.h"
+#include "ui/Files.h"
 #include "ui/Process.h"
 
 namespace {
@@ -21,13 +22,8 @@ namespace {
 using school::CurrentEvent;
 
 // The album program's file on this platform, as the game asks for it and in capitals.
-#ifdef Q_OS_WIN
-const QString kAlbumFile = QStringLiteral("ppAlbum.exe");
-const QString kAlbumFileInCapitals = QStringLiteral("PPALBUM.EXE");
-#else
-const QString kAlbumFile = QStringLiteral("ppAlbum");
-const QString kAlbumFileInCapitals = QStringLiteral("PPALBUM");
-#endif
+const QString kAlbumFile = QString::fromStdString(ui::ExecutableName("ppAlbum.exe"));
+const QString kAlbumFileInCapitals = kAlbumFile.toUpper();
 
 TEST(RollOrder, ConfessingHeroinesPictureComesLast) {
   const struct {
