@@ -51,7 +51,7 @@ await_active() {
 keyboard_play() {
   local title box_title box phone
   # What a player waits to hear: the song's refrain and the title's keys at the end of a verse,
-  # the day's event ([place] first), the phone's levels, the confession's words (「...」); each
+  # the main window's name as the days begin, the day's event ([place] first), the phone's levels, the confession's words (「...」); each
   # matched against the first line of what the reader says.
   local refrain="♪ぽぉ～てぇ～ぺぇ～りぃ～あぁ～～" title_keys="Enter か Space でスタート"
   local event="^(notification )?［" levels="ぽてぺん度 [0-9]"
@@ -75,7 +75,7 @@ keyboard_play() {
 
   main=$(wait_window "^ぽてぺりあ　メイン画面\$")
   message=$(wait_window "^メッセージ\$")
-  listen 3
+  listen 3 "^ぽてぺりあ　メイン画面"
   # Space presses 時間よ止まれ, which has the focus while the days run; the time is kept to see
   # how soon the reader tells the day's event.
   press "$main" space

@@ -301,10 +301,12 @@ expect_said "the first briefing box" "^alert 説明なのねん \\(1/3\\)"
 note "Orca named these windows in the first verse: $(head -n "${sung[1.line_2]}" "$out/spoken.txt" |
   cut -f2 | grep -E -- ' frame\.?$' | tr '\n' '|')"
 title_said="^左クリックでスタート、右クリックで… dialog Enter か Space でスタート、R で次の歌詞のオープニング\.?$"
-expect_said_between "the title window and its keys, after verse 1" "$title_said" \
-  "${sung[1.line_2]}" "${sung[2.lead_in]}"
-expect_said_between "the title window and its keys, after verse 2" "$title_said" \
-  "${sung[2.line_2]}" "$heard"
+# The title window shows as a verse ends; a reader that is behind says it before or after the
+# verse's last lines, but within the verse.
+expect_said_between "the title window and its keys, with verse 1" "$title_said" \
+  "${sung[1.intro]}" "${sung[2.lead_in]}"
+expect_said_between "the title window and its keys, with verse 2" "$title_said" \
+  "${sung[2.intro]}" "$heard"
 expect_said "the last briefing box" "^alert Here we GO!"
 main_window="^ぽてぺりあ　メイン画面( frame)?\.?$"
 expect_said "the main window" "$main_window"
