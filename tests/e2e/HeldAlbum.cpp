@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: ppalbum_held LOG [WAIT SECONDS]\n");
     return 2;
   }
-  std::FILE* log = std::fopen(argv[1], "w");
+  // Binary, so that its lines end in a bare line feed on Windows too.
+  std::FILE* log = std::fopen(argv[1], "wb");
   if (log == nullptr) {
     std::perror(argv[1]);
     return 2;

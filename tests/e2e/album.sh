@@ -103,7 +103,7 @@ note "closed in mid-flight"
 rm "$work/EVE23.BMP"
 before_start=$(mark_windows)
 start_game ppAlbum "$out/album.log"
-box=$(wait_window "^ぽてぺんアルバム\$")
+box=$(wait_window "^ぽてぺんアルバム\$" 30)
 shot outside-the-game-folder
 press "$box" Return
 expect_exit 10 1
