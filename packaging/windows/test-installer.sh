@@ -196,16 +196,28 @@ end_programs() {
 }
 
 # The uninstaller, silently. It runs a copy of itself from the temporary folder and waits for
-# nothing, so the copy is waited for (a program left running would keep `wineserver -w`
-# waiting).
+# nothing, so the prefix is waited for (nothing else runs then), which also has Wine write the
+# registry to its file.
 uninstall_silently() {
   wine "$windows_folder\\Uninstall.exe" /S >>"$out/uninstall.log" 2>&1 ||
     fail "the uninstaller ended with status $?"
-  local deadline=$((SECONDS + 120))
-  while pgrep -f '~nsu.*Un\.exe' >/dev/null; do
-    ((SECONDS < deadline)) || fail "the uninstaller still runs after 120 s"
-    sleep 0.2
-  done
+  wineserver -w
+}
+
+# The uninstaller run in its folder, as an installer runs an earlier install's: the command
+# waits for it, and its exit status is in `status`.
+uninstall_in_place() {
+  status=0
+  # From its folder, so that the command line needs no quotes: _?= must come last, unquoted.
+  (cd "$folder" && wine cmd /c "Uninstall.exe /S _?=$windows_folder") >>"$out/uninstall.log" 2>&1 ||
+    status=$?
+}
+
+# Whether the installed programs' entry is there, asked of Wine's registry itself (its file is
+# written later).
+has_entry() {
+  wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\poteperia' \
+    /v DisplayName >/dev/null 2>&1
 }
 
 # Nothing the installer wrote is left; the one file allowed to stay is the uninstaller's copy,
@@ -220,7 +232,7 @@ check_nothing_left() {
   left=$(comm -13 <(echo "$folders_before") <(echo "$folders_after") |
     grep -v -E '^\./users/[^/]+/Temp/~nsu[^/]*\.tmp$' || true)
   [ -z "$left" ] || fail "the uninstaller left folders behind: $(echo "$left" | head -n 10 | tr '\n' ' ')"
-  registry_value DisplayName >/dev/null 2>&1 && fail "the installed programs' entry is still there"
+  has_entry && fail "the installed programs' entry is still there"
   note "the uninstaller left nothing behind but its own copy in the temporary folder"
 }
 
@@ -241,11 +253,12 @@ install_silently 'C:\Program Files\poteperia'
 [ "$(sums_in "$folder")" = "$sums" ] || fail "the installer changed the game's folder while the game ran"
 wine_process poteperia.exe >/dev/null || fail "the game ended during the install"
 note "the installer run while the game runs stopped with status 4 and changed nothing"
-uninstall_silently
+uninstall_in_place
+[ "$status" = 4 ] || fail "the uninstaller run while the game runs ended with status $status, not 4"
 [ "$(sums_in "$folder")" = "$sums" ] || fail "the uninstaller changed the game's folder while the game ran"
-registry_value DisplayName >/dev/null || fail "the uninstaller removed the installed programs' entry while the game ran"
+has_entry || fail "the uninstaller removed the installed programs' entry while the game ran"
 wine_process poteperia.exe >/dev/null || fail "the game ended during the uninstall"
-note "the uninstaller run while the game runs stopped and changed nothing"
+note "the uninstaller run while the game runs stopped with status 4 and changed nothing"
 import -window root "$out/game-during-installs.png"
 end_programs
 
