@@ -135,14 +135,18 @@ pids+=("$game_pid")
 # that is behind drops the windows that are gone by the time it comes to them. What was said
 # before one listen ended is not heard again by the next one.
 heard_upto=0
-spoken_since() { tail -c +$((heard_upto + 1)) "$reader_log" 2>/dev/null | grep -a -- ' - SPEECH OUTPUT: ' || true; }
+# What Orca has said since the last listen ended, one thing a row, its first line only.
+spoken_since() {
+  tail -c +$((heard_upto + 1)) "$reader_log" 2>/dev/null | grep -a -- ' - SPEECH OUTPUT: ' |
+    sed "s/^.* - SPEECH OUTPUT: '//" || true
+}
 listen() {
   local quiet=${1:-1.5} what deadline=$((SECONDS + 30)) count last changed
   shift $(($# ? 1 : 0))
   for what; do
-    until spoken_since | sed "s/^.* - SPEECH OUTPUT: '//" | grep -E -- "$what" >/dev/null; do
+    until spoken_since | grep -E -- "$what" >/dev/null; do
       ((SECONDS < deadline)) || fail "Orca did not say /$what/ within 30 s:" \
-        "$(spoken_since | tail -n 6 | sed "s/^.* - SPEECH OUTPUT: //" | tr '\n' '|')"
+        "$(spoken_since | tail -n 6 | tr '\n' '|')"
       sleep 0.2
     done
   done
