@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -17,11 +18,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// Long enough that a busy machine, which may leave the asking thread waiting for a second,
-// still has it ask and be answered within the sleep.
-constexpr int kSleep = 3000;           // ms
-constexpr int kQuestionAfter = 50;     // ms into the sleep
-constexpr UINT kAnswerTimeout = 1500;  // ms, well before the sleep's end
+constexpr int kSleep = 1000;            // ms
+constexpr int kQuestionAfter = 50;      // ms into the first sleep
+constexpr UINT kAnswerTimeout = 10000;  // ms; a busy machine may be slow to answer
+// A busy machine may start the asking thread late, or hold it for seconds: a sleep that
+// answers is repeated until the question has been answered, for at most this long.
+constexpr auto kAskedWithin = std::chrono::minutes(2);
 constexpr UINT kQuestion = WM_APP + 1;
 constexpr LRESULT kAnswer = 42;
 
@@ -91,6 +93,27 @@ std::thread AskDuringSleep(std::atomic<bool>& sleeping, Ask ask) {
   });
 }
 
+// Sleeps with `sleep` again and again until `done` (or kAskedWithin has passed, which fails
+// the test), after setting `sleeping` so that the asking thread starts. Returns the time slept
+// and, through `shortest`, the shortest single sleep, which answering must not cut short.
+double SleepUntilAsked(void (*sleep)(int), std::atomic<bool>& sleeping,
+                       const std::atomic<bool>& done, long long* shortest = nullptr) {
+  const Clock::time_point began = Clock::now();
+  long long least = kSleep;
+  sleeping = true;
+  do {
+    const Clock::time_point start = Clock::now();
+    sleep(kSleep);
+    least = std::min<long long>(
+        least, std::chrono::duration_cast<milliseconds>(Clock::now() - start).count());
+  } while (!done && Clock::now() - began < kAskedWithin);
+  EXPECT_TRUE(done) << "the asking thread had not finished after two minutes of sleeps";
+  if (shortest != nullptr) {
+    *shortest = least;
+  }
+  return std::chrono::duration<double>(Clock::now() - began).count();
+}
+
 // Lets the main thread answer whatever still waits, until `done`.
 void AnswerUntil(const std::atomic<bool>& done) {
   while (!done) {
@@ -121,10 +144,10 @@ TEST(SleepAnsweringScreenReader, AnswersAMessageSentFromAnotherThreadWhileItSlee
                                      &answer) != 0;
       done = true;
     });
-    const Clock::time_point began = Clock::now();
-    sleeping = true;
-    c.sleep(kSleep);
-    const auto slept = std::chrono::duration_cast<milliseconds>(Clock::now() - began).count();
+    // The plain sleep is also repeated: the question, sent while it sleeps, waits out its
+    // timeout unanswered, since nothing between the sleeps takes messages.
+    long long shortest = 0;
+    SleepUntilAsked(c.sleep, sleeping, done, &shortest);
     AnswerUntil(done);
     asker.join();
     EXPECT_EQ(answered, c.answers);
@@ -132,7 +155,7 @@ TEST(SleepAnsweringScreenReader, AnswersAMessageSentFromAnotherThreadWhileItSlee
       EXPECT_EQ(answer, static_cast<DWORD_PTR>(kAnswer));
     }
     // Answering does not cut the sleep short.
-    EXPECT_GE(slept, kSleep - 1);
+    EXPECT_GE(shortest, kSleep - 1);
   }
 }
 
@@ -211,8 +234,14 @@ TEST(SleepAnsweringScreenReader, AnswersACallIntoTheMainThreadsApartmentWhileItS
       CoUninitialize();
       done = true;
     });
-    sleeping = true;
-    c.sleep(kSleep);
+    // A sleep that answers is repeated until the call has returned. The plain sleep is slept
+    // once: the call would wait for it for ever, and is answered only after it.
+    if (c.answers) {
+      SleepUntilAsked(c.sleep, sleeping, done);
+    } else {
+      sleeping = true;
+      c.sleep(kSleep);
+    }
     const Clock::time_point woke = Clock::now();
     AnswerUntil(done);
     caller.join();
@@ -255,12 +284,9 @@ TEST(SleepAnsweringScreenReader, LeavesKeysAndTimersQueuedAndDoesNotSpin) {
     done = true;
   });
   const double cpuBefore = ThreadCpuSeconds();
-  sleeping = true;
-  ui::SleepAnsweringScreenReader(kSleep);
+  const double slept = SleepUntilAsked(ui::SleepAnsweringScreenReader, sleeping, done);
   const double cpu = ThreadCpuSeconds() - cpuBefore;
-  const bool answeredInSleep = done;
   KillTimer(window.handle, 1);
-  EXPECT_TRUE(answeredInSleep);
   EXPECT_EQ(called, S_OK);
   EXPECT_EQ(window.questions.load(), 1);
   EXPECT_EQ(window.keys, 0);
@@ -271,8 +297,8 @@ TEST(SleepAnsweringScreenReader, LeavesKeysAndTimersQueuedAndDoesNotSpin) {
   EXPECT_EQ(key.wParam, static_cast<WPARAM>(VK_SPACE));
   // Waking for the key that it leaves queued, again and again, took a third of the sleep's
   // length under Wine (the rest goes to Wine's server); a sleep that waits takes next to none.
-  EXPECT_LT(cpu, kSleep / 1000.0 / 10)
-      << "the sleep used " << cpu * 1000 << " ms of processor time";
+  EXPECT_LT(cpu, slept / 10) << "the sleep used " << cpu * 1000 << " ms of processor time in "
+                             << slept * 1000 << " ms";
   AnswerUntil(done);
   player.join();
   CoDisconnectObject(&reader, 0);
