@@ -10,7 +10,15 @@ source "$(dirname "$0")/ending_steps.sh"
 
 table="$out/table.txt"
 
-now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+# The scene titled /$1/ was closed before its own timer could have ended it, which takes at
+# least $2 ms (its ticks never come early); prints how long it was on screen, from the server's
+# events, which a busy machine does not make later.
+expect_cut_short() {
+  local shown
+  shown=$(($(logged_at unmap "$1") - $(logged_at map "$1")))
+  ((shown < $2)) || fail "the scene /$1/ stayed $shown ms, as long as it lasts unclosed ($2 ms)"
+  echo "$shown"
+}
 
 # The date and the picture in a shot of the main window (not the buttons, whose look follows
 # the focus and the pointer).
@@ -55,18 +63,16 @@ expect_refused "$logo" "logo"
 run=$(wait_window "^ppdemo1\$" 10)
 sleep 0.5
 ask_close "$run" wm
-closed=$(now_ms)
-turn=$(wait_window "^ppdemo2\$" 3)
-took=$(($(now_ms) - closed))
-((took < 1500)) || fail "the turning scene came $took ms after the running scene was closed"
-table_row "running scene (ppdemo1)" wm "closes; the turning scene follows after $took ms"
+turn=$(wait_window "^ppdemo2\$" 10)
+# Sixteen ticks of 400 ms.
+shown=$(expect_cut_short "^ppdemo1\$" 6400)
+table_row "running scene (ppdemo1)" wm "closes after $shown ms on screen; the turning scene follows"
 sleep 0.3
 ask_close "$turn" key
-closed=$(now_ms)
-title=$(wait_window "$title_window" 3)
-took=$(($(now_ms) - closed))
-((took < 1500)) || fail "the title came $took ms after the turning scene was closed"
-table_row "turning scene (ppdemo2)" key "closes; the title follows after $took ms"
+title=$(wait_window "$title_window" 10)
+# Thirty ticks of 100 ms.
+shown=$(expect_cut_short "^ppdemo2\$" 3000)
+table_row "turning scene (ppdemo2)" key "closes after $shown ms on screen; the title follows"
 xdotool search --onlyvisible --name "^ppdemo3\$" >/dev/null || fail "the strip went with the scenes"
 
 # A replay, in which the running scene goes by Alt+F4 and the strip by the window manager:
@@ -85,11 +91,9 @@ expect_running "the strip"
 table_row "caption strip (ppdemo3)" wm "closes; the opening goes on"
 turn=$(wait_window "^ppdemo2\$" 5)
 ask_close "$turn" wm
-closed=$(now_ms)
-title=$(wait_window "$title_window" 3)
-took=$(($(now_ms) - closed))
-((took < 1500)) || fail "the title came $took ms after the turning scene was closed"
-table_row "turning scene, replay" wm "closes; the title follows after $took ms"
+title=$(wait_window "$title_window" 10)
+shown=$(expect_cut_short "^ppdemo2\$" 3000)
+table_row "turning scene, replay" wm "closes after $shown ms on screen; the title follows"
 shot title-without-strip
 click "$title" 150 110
 wait_gone "$title_window"
