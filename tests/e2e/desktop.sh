@@ -190,6 +190,18 @@ start_game() {
   pids+=("$game_pid")
 }
 
+# Starts the game whose sounds the play can tell: on Linux the test build $1, which writes the
+# sounds asked for to its log, copied into the game folder; under Wine the real game, whose
+# sounds the play's sound server hears.
+start_recording_game() {
+  if $under_wine; then
+    start_game
+  else
+    cp "$1" "$work/"
+    start_game "$(basename "$1")"
+  fi
+}
+
 # The folder $1 as the programs name it: under Wine its Windows path as Qt writes it
 # (Z:/work/...).
 folder_as_shown() {

@@ -172,6 +172,16 @@ stop_time_densely() {
   note "stopped time $i times"
 }
 
+# Plays the game just started from the logo to its confession, whose window id it leaves in
+# $confession: the opening, the briefing, time stopped densely, graduation and the scroll.
+play_to_confession() {
+  pass_opening
+  answer_briefing
+  stop_time_densely
+  answer_graduation
+  confession=$(sit_through_scroll)
+}
+
 # Prints the staff roll's id after the click on a real confession (within 5 s). In the gag
 # ending the roll's load ends the game at once: that is told as such, since it means the stops
 # of time did not lift a degree above 10, not that the roll failed to come.

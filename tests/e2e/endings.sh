@@ -11,11 +11,7 @@ album_recording_stand_in "$out/album.status" "$out/album.log"
 
 start_desktop
 start_game
-pass_opening
-answer_briefing
-stop_time_densely
-answer_graduation
-confession=$(sit_through_scroll)
+play_to_confession
 check_confession "$confession" confession
 click "$confession" 120 60
 

@@ -64,12 +64,7 @@ reset_folder
 spoil PLDEMO.WAV not-a-file
 spoil Dummy.wav folder
 spoil EVE07.BMP data-cut
-if $under_wine; then
-  start_game
-else
-  cp "$recording_build" "$work/"
-  start_game "$(basename "$recording_build")"
-fi
+start_recording_game "$recording_build"
 logo=$(wait_window "^Pelkano\$" 30)
 sleep 1
 press "$logo" shift

@@ -14,11 +14,7 @@ play_to_the_staff_roll() {
   cp -r "$pristine" "$work"
   "$@"
   start_game
-  pass_opening
-  answer_briefing
-  stop_time_densely
-  answer_graduation
-  confession=$(sit_through_scroll)
+  play_to_confession
   click "$confession" 120 60
 }
 

@@ -81,14 +81,7 @@ wait "$game_pid" 2>/dev/null || true
 note "logo, opening, replay and start of the game in order"
 
 # Second run: a real Shift press during the logo cuts the jingle; closing the title ends it all.
-# On Linux the sounds asked for are read from a build that writes them to its log; under Wine
-# the real game's sounds are heard by the play's sound server.
-if $under_wine; then
-  start_game
-else
-  cp "$recording_build" "$work/"
-  start_game "$(basename "$recording_build")"
-fi
+start_recording_game "$recording_build"
 logo=$(wait_window "^Pelkano\$" 30)
 shown_at=$(now_us)
 for _ in $(seq 50); do

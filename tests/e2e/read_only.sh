@@ -47,11 +47,7 @@ done
 game_pid=$!
 pids+=("$game_pid")
 
-pass_opening
-answer_briefing
-stop_time_densely
-answer_graduation
-confession=$(sit_through_scroll)
+play_to_confession
 click "$confession" 120 60
 wait_window "^Ending\$" 5 >/dev/null
 question=$(wait_window "^凝るねー\$" 30)
