@@ -130,33 +130,33 @@ sys.stdout.buffer.write(z.read(top + sys.argv[2]))' "$zip" "$file") ||
   note "Start-menu entries: $(cd "$menu" && ls | tr '\n' ' ')"
 }
 
+# Checks that the window /$1/ comes from the installed program $2 (a process of it, its
+# command line the installed file, its working folder the installed folder); $3 says how it
+# was started, for the messages.
+expect_started_in_folder() {
+  local window pid
+  window=$(find_window "$1" 60) || fail "no window $1 within 60 s of $3"
+  pid=$(wine_process "$2") || fail "no process of $2 after $3"
+  [ "$(tr '\0' ' ' <"/proc/$pid/cmdline" | sed 's/ *$//')" = "$windows_folder\\$2" ] ||
+    fail "$3 started '$(tr '\0' ' ' <"/proc/$pid/cmdline")'"
+  [ "$(readlink "/proc/$pid/cwd")" = "$folder" ] ||
+    fail "$3 started $2 in $(readlink "/proc/$pid/cwd"), not the game's folder"
+  note "$3 started $windows_folder\\$2 in its folder: window '$(xdotool getwindowname "$window")'"
+}
+
 # Opens the Start-menu entry $1 as the shell does (its target in its working folder), and
 # checks that the window /$2/ comes from the installed program $3 in the installed folder.
 start_from_menu() {
-  local window pid
   wine start "$menu_windows\\$1.lnk" >>"$out/start.log" 2>&1 || fail "the shell could not open the entry $1"
-  window=$(find_window "$2" 60) || fail "no window $2 within 60 s of opening the entry $1"
-  pid=$(wine_process "$3") || fail "no process of $3 after opening the entry $1"
-  [ "$(tr '\0' ' ' <"/proc/$pid/cmdline" | sed 's/ *$//')" = "$windows_folder\\$3" ] ||
-    fail "the entry $1 started '$(tr '\0' ' ' <"/proc/$pid/cmdline")'"
-  [ "$(readlink "/proc/$pid/cwd")" = "$folder" ] ||
-    fail "the entry $1 started $3 in $(readlink "/proc/$pid/cwd"), not the game's folder"
-  note "the entry $1 started $windows_folder\\$3 in its folder: window '$(xdotool getwindowname "$window")'"
+  expect_started_in_folder "$2" "$3" "the entry $1"
 }
 
 # Starts the installed program $2 (its window /$1/) from the installed folder, as a double-click
-# on it does, and checks its process as start_from_menu does.
+# on it does.
 start_in_folder() {
-  local window pid
   wine start /d "$windows_folder" "$windows_folder\\$2" >>"$out/start.log" 2>&1 ||
     fail "$windows_folder\\$2 could not be started"
-  window=$(find_window "$1" 60) || fail "no window $1 within 60 s of starting $2"
-  pid=$(wine_process "$2") || fail "no process of $2"
-  [ "$(tr '\0' ' ' <"/proc/$pid/cmdline" | sed 's/ *$//')" = "$windows_folder\\$2" ] ||
-    fail "started '$(tr '\0' ' ' <"/proc/$pid/cmdline")'"
-  [ "$(readlink "/proc/$pid/cwd")" = "$folder" ] ||
-    fail "$2 runs in $(readlink "/proc/$pid/cwd"), not the game's folder"
-  note "started $windows_folder\\$2 in its folder: window '$(xdotool getwindowname "$window")'"
+  expect_started_in_folder "$1" "$2" "starting $2"
 }
 
 # The Start-menu entry $1 names the installed folder as its working folder (in UTF-16, as
