@@ -181,10 +181,13 @@ TEST_F(Pictures, ErrorBoxIsCriticalAndNamesFileAndFolder) {
 using Sounds = InFolder;
 
 TEST_F(Sounds, RealPlayerStartsTheFileFoundWithoutWaitingAndAMissingOneStopsIt) {
-  // A short PCM file; the machines that run the tests have no sound device.
+  // Half a minute of silence in PCM, so that the sound is still playing, and would still hold a
+  // player that waited for it, however long a busy machine takes to start it. The machines that
+  // run the tests have no sound device.
+  constexpr int kSeconds = 30;
   QFile wav("PLDEMO.WAV");
   ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
-  const int samples = 22050;
+  const int samples = 22050 * kSeconds;
   QByteArray data(samples * 2, '\0');
   QByteArray header("RIFF");
   const auto put32 = [&](quint32 v) { header.append(reinterpret_cast<const char*>(&v), 4); };
@@ -202,7 +205,7 @@ TEST_F(Sounds, RealPlayerStartsTheFileFoundWithoutWaitingAndAMissingOneStopsIt) 
   QElapsedTimer timer;
   timer.start();
   ui::PlaySound("pldemo.wav");
-  EXPECT_LT(timer.elapsed(), 500) << "playing does not wait for the sound";
+  EXPECT_LT(timer.elapsed(), kSeconds * 1000) << "playing waited for the sound to end";
   EXPECT_EQ(watch.Playing(), std::vector<std::string>{"PLDEMO.WAV"}) << "the file found is played";
   ui::PlaySound("Dummy.wav", true);  // missing, and asked not to alert
   EXPECT_EQ(watch.Playing(), std::vector<std::string>{}) << "a missing sound stops the one playing";
