@@ -216,13 +216,16 @@ wait_window() {
   find_window "$1" "${2:-10}" || fail "no window titled /$1/ within ${2:-10} s"
 }
 
-wait_gone() {
+# Waits until no visible window's title matches /$1/, up to $2 seconds (default 10); fails
+# otherwise, or, as wait_gone_quietly, returns 1.
+wait_gone() { wait_gone_quietly "$1" "${2:-10}" || fail "window /$1/ still open after ${2:-10} s"; }
+wait_gone_quietly() {
   local deadline=$((SECONDS + ${2:-10}))
   while ((SECONDS < deadline)); do
     xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
     sleep 0.05
   done
-  fail "window /$1/ still open after ${2:-10} s"
+  return 1
 }
 
 # Client area "x y width height" of window $1, in screen pixels.

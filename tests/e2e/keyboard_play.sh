@@ -24,6 +24,20 @@ expect_activated() {
   done
 }
 
+# Answers the phone $1 with Return and waits until it has gone. Under Wine a key sent just after
+# the phone was shown was once lost (the phone stayed, its button focused, nothing told): Wine
+# may still be handing X's focus over. A player then presses again, and so does this, once, saying
+# so; on Linux the phone must go at the first press.
+answer_phone() {
+  press "$1" Return
+  if $under_wine && ! wait_gone_quietly "^女子雄と電話\$" 5; then
+    note "the phone stayed after Return (X focus on $(xdotool getwindowfocus 2>/dev/null)," \
+      "phone $1); pressed again"
+    press "$1" Return
+  fi
+  wait_gone "^女子雄と電話\$"
+}
+
 graduation_shown() { xdotool search --onlyvisible --name "^卒業式\$" >/dev/null 2>&1; }
 
 # Waits until window $1 is the active one; fails (1) once the graduation question shows. A
@@ -90,8 +104,7 @@ keyboard_play() {
   phone=$(wait_window "^女子雄と電話\$")
   stage phone
   listen 3 "$levels"
-  press "$phone" Return
-  wait_gone "^女子雄と電話\$"
+  answer_phone "$phone"
   # The main window has the focus again once the phone has gone: the message window is activated
   # only then, so that Space goes there and not to the phone's button.
   expect_activated "$main" "the main window did not take the focus back from the phone"
@@ -105,8 +118,7 @@ keyboard_play() {
   phone=$(wait_window "^女子雄と電話\$")
   note "T phoned while the days ran"
   listen 3 "$levels"
-  press "$phone" Return
-  wait_gone "^女子雄と電話\$"
+  answer_phone "$phone"
   expect_activated "$main" "the main window did not take the focus back from the phone"
 
   # Space in the main window stops time, Space in the message window lets it run on, on as many
