@@ -202,6 +202,14 @@ start_recording_game() {
   fi
 }
 
+# Waits up to $1 seconds for the album that the game started, as a process of its own; sets
+# `album` (its window) and `album_pid`, which the cleanup ends.
+wait_started_album() {
+  album=$(wait_window "^Poteperia Album Mode\$" "$1")
+  album_pid=$(xdotool getwindowpid "$album")
+  pids+=("$album_pid")
+}
+
 # The folder $1 as the programs name it: under Wine its Windows path as Qt writes it
 # (Z:/work/...).
 folder_as_shown() {

@@ -44,9 +44,7 @@ press "$question" y
 expect_exit 5 0
 
 # The album starts as a process of its own, in the game's folder, and outlives the game.
-album=$(wait_window "^Poteperia Album Mode\$" 30)
-album_pid=$(xdotool getwindowpid "$album")
-pids+=("$album_pid")
+wait_started_album 30
 [ "$(readlink "/proc/$album_pid/cwd")" = "$(cd "$work" && pwd)" ] ||
   fail "the album runs in $(readlink "/proc/$album_pid/cwd"), not the game's folder"
 if $under_wine; then

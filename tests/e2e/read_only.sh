@@ -55,9 +55,7 @@ shot album-question
 press "$question" y
 expect_exit 5 0
 
-album=$(wait_window "^Poteperia Album Mode\$" 10)
-album_pid=$(xdotool getwindowpid "$album")
-pids+=("$album_pid")
+wait_started_album 10
 [ "$(stat -c %U "/proc/$album_pid")" = "$(stat -c %U "$runtime")" ] ||
   fail "the album runs as $(stat -c %U "/proc/$album_pid")"
 buttons="345x34+0+264"

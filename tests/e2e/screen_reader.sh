@@ -168,9 +168,7 @@ source "$(dirname "$0")/keyboard_play.sh"
 keyboard_play
 # The leak check at the end, with whole stacks, took 7 s on a busy machine.
 expect_exit 30 0
-album=$(wait_window "^Poteperia Album Mode\$" 20)
-album_pid=$(xdotool getwindowpid "$album")
-pids+=("$album_pid")
+wait_started_album 20
 # The album the game started, behind the stand-in, and no other.
 [ "$(readlink "/proc/$album_pid/exe")" = "$(realpath "$work/ppAlbum.bin")" ] ||
   fail "the album window belongs to $(readlink "/proc/$album_pid/exe"), not to the album the game started"

@@ -52,9 +52,7 @@ source "$(dirname "$0")/keyboard_play.sh"
 keyboard_play
 expect_exit 30 0
 
-album=$(wait_window "^Poteperia Album Mode\$" 30)
-album_pid=$(xdotool getwindowpid "$album")
-pids+=("$album_pid")
+wait_started_album 30
 ask "$album" "the album"
 sleep 1
 # The first heroine's button has the focus: Space plays her pictures; once the buttons are back,
