@@ -156,7 +156,7 @@ start_from_menu() {
 start_in_folder() {
   wine start /d "$windows_folder" "$windows_folder\\$2" >>"$out/start.log" 2>&1 ||
     fail "$windows_folder\\$2 could not be started"
-  expect_started_in_folder "$1" "$2" "starting $2"
+  expect_started_in_folder "$1" "$2" "the double-click on $2"
 }
 
 # The Start-menu entry $1 names the installed folder as its working folder (in UTF-16, as
