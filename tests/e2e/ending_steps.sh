@@ -186,12 +186,16 @@ play_to_confession() {
 # ending the roll's load ends the game at once: that is told as such, since it means the stops
 # of time did not lift a degree above 10, not that the roll failed to come.
 wait_staff_roll() {
+  staff_roll_or_gag ||
+    fail "the game ended on the click on the confession: the gag ending came (no degree above 10)"
+}
+# As wait_staff_roll, but returns 1 when the game ended instead (the gag ending).
+staff_roll_or_gag() {
   local deadline=$((SECONDS + 5)) id
   while ((SECONDS < deadline)); do
     id=$(xdotool search --onlyvisible --name "^Ending\$" 2>/dev/null | head -n 1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$game_pid" 2>/dev/null ||
-      fail "the game ended on the click on the confession: the gag ending came (no degree above 10)"
+    kill -0 "$game_pid" 2>/dev/null || return 1
     sleep 0.05
   done
   fail "no staff roll within 5 s of the click on the confession"

@@ -122,10 +122,16 @@ sanitizers=()
 for v in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
   [ -n "${!v:-}" ] && sanitizers+=("$v=${!v}")
 done
-(cd "$work" && exec "${as_user[@]}" "${desktop_env[@]}" DISPLAY="$DISPLAY" \
-  DBUS_SESSION_BUS_ADDRESS="$bus" "${sanitizers[@]}" ./poteperia) >"$out/game.log" 2>&1 &
-game_pid=$!
-pids+=("$game_pid")
+# Starts a game; game_from is where Orca's log stood then, so that what it said of this game can
+# be read on its own.
+start_game() {
+  game_from=$(stat -c %s "$reader_log")
+  (cd "$work" && exec "${as_user[@]}" "${desktop_env[@]}" DISPLAY="$DISPLAY" \
+    DBUS_SESSION_BUS_ADDRESS="$bus" "${sanitizers[@]}" ./poteperia) >>"$out/game.log" 2>&1 &
+  game_pid=$!
+  pids+=("$game_pid")
+}
+start_game
 
 # A player hears each window out before answering it: listen waits until Orca has said what the
 # player waits for (/$2/, /$3/, ...: extended regular expressions, each over the first line of
@@ -162,10 +168,44 @@ listen() {
   done
   heard_upto=$(stat -c %s "$reader_log")
 }
-keys_go_to() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-# The whole game from the keyboard, to Yes at the album question (keyboard_play.sh).
+# The window that has the keyboard, as the window manager tells it: a spy on the root window
+# prints each change of _NET_ACTIVE_WINDOW, read as it comes. Asking over and over (a process
+# each time) took long enough on a busy machine that the days raced on between the game's
+# activation and the key that stops time, and too few stops came for a confession.
+exec {activations}< <(exec stdbuf -oL xprop -spy -root _NET_ACTIVE_WINDOW 2>/dev/null)
+pids+=($!)
+active="" told=""
+# Takes what the spy has told, waiting up to $1 seconds for its first line. A read that times out
+# keeps what it had read of a line; the rest comes with the next.
+next_activation() {
+  local line wait=$1 status
+  while :; do
+    line="" status=0
+    IFS= read -r -t "$wait" -u "$activations" line || status=$?
+    told+=$line
+    ((status == 0)) || break
+    [[ $told =~ 0x([0-9a-fA-F]+) ]] && active=$((16#${BASH_REMATCH[1]}))
+    told="" wait=0.001
+  done
+  ((status > 128)) || fail "the spy on the active window ended"
+}
+keys_go_to() { next_activation 0.001; [ "$active" = "$1" ]; }
+# The whole game from the keyboard, to Yes at the album question (keyboard_play.sh). A game can
+# end in the gag ending when too few stops of time came (a busy machine makes fewer: see
+# bench/ConfessionOdds.cpp); the player then plays again, up to four games, and what follows
+# checks the game that came to a confession.
 source "$(dirname "$0")/keyboard_play.sh"
+games=1
 keyboard_play
+while [ "$ending" = gag ]; do
+  ((games < 4)) || fail "the gag ending came in $games games in a row"
+  expect_exit 30 0
+  listen 1
+  note "playing again"
+  start_game
+  games=$((games + 1))
+  keyboard_play
+done
 # The leak check at the end, with whole stacks, took 7 s on a busy machine.
 expect_exit 30 0
 wait_started_album 20
@@ -193,8 +233,9 @@ cp "$shared/records/album.log" "$out/album.log" 2>/dev/null || true
 # joined by " / " (less the indent of the log), without the voice that Orca notes after it. Orca 48
 # says a notification's role and its text as two utterances of the same event: they are joined
 # into one row, "notification TEXT", as Orca 43 says it; a role with no text after it in its
-# event stays alone on its row.
-awk '
+# event stays alone on its row. Reads Orca's log on its input.
+spoken_rows() {
+  awk '
   BEGIN { closed = sprintf("%c[[:space:]]*[{][^}]*[}]$", 39) }
   function emit(time, text) {
     if (text == "notification") { end_event(); held = time; return }
@@ -220,8 +261,13 @@ awk '
   /^(vvvvv|\^\^\^\^\^) / { end_said(); end_event(); next }
   # A text of several lines goes on until it is closed.
   said != "" && !match(said, closed) { line = $0; sub(/^[ \t]+/, "", line); said = said " / " line }
-  END { end_said(); end_event() }' "$out/orca-debug.log" >"$out/spoken.txt"
+  END { end_said(); end_event() }'
+}
+spoken_rows <"$out/orca-debug.log" >"$out/spoken.txt"
 [ -s "$out/spoken.txt" ] || fail "Orca's log holds no spoken line"
+# The rows said before the game that is checked (none after one game; a game that ended in the
+# gag ending before it).
+game_row=$(head -c "$game_from" "$out/orca-debug.log" | spoken_rows | wc -l)
 
 # Checks that Orca said a line matching the regular expression $2 after the line it said last
 # of those checked ($1 names it in the failure).
@@ -269,6 +315,7 @@ expect_said_in_any_order() {
 # name alone before its focused button.
 button='(push )?button\.'
 expect_said "that it is on" "^Screen reader on\.$"
+((heard > game_row)) || heard=$game_row
 # The song, line by line, with the first verse, then the second after R: every line of a verse is
 # heard after the line before it, and before the first line of the next verse.
 lead_in="^notification さぁ！「あのフシ」でいっしょに歌おう！\.?$"
@@ -300,7 +347,7 @@ expect_said "the first briefing box" "^alert 説明なのねん \\(1/3\\)"
 # window already gone by no name. Which it named is noted, not checked: their names are checked
 # on the accessibility bus (e2e.accessibility), and the title window, which waits for the
 # player, is checked here.
-note "Orca named these windows in the first verse: $(head -n "${sung[1.line_2]}" "$out/spoken.txt" |
+note "Orca named these windows in the first verse: $(sed -n "$((game_row + 1)),${sung[1.line_2]}p" "$out/spoken.txt" |
   cut -f2 | grep -E -- ' frame\.?$' | tr '\n' '|')"
 title_said="^左クリックでスタート、右クリックで… dialog Enter か Space でスタート、R で次の歌詞のオープニング\.?$"
 # The title window shows as a verse ends; a reader that is behind says it before or after the
@@ -364,8 +411,9 @@ awk '
     if (text == "") collecting = 1
     else if (sub(/\)$/, "", text)) take(off, text)
   }
-  END { if (event != "") print event }' "$out/orca-debug.log" >"$out/printed-events.txt"
-grep $'\tnotification ［' "$out/spoken.txt" | cut -f2 | sed 's/^notification //; s/\.$//' \
+  END { if (event != "") print event }' <(tail -c +$((game_from + 1)) "$out/orca-debug.log") \
+  >"$out/printed-events.txt"
+tail -n +$((game_row + 1)) "$out/spoken.txt" | grep $'\tnotification ［' | cut -f2 | sed 's/^notification //; s/\.$//' \
   >"$out/spoken-events.txt" || true
 [ -s "$out/printed-events.txt" ] || fail "Orca's log holds no text printed into the message window"
 diff "$out/printed-events.txt" "$out/spoken-events.txt" >"$out/events.diff" ||
@@ -374,7 +422,7 @@ diff "$out/printed-events.txt" "$out/spoken-events.txt" >"$out/events.diff" ||
 note "Orca told the $(wc -l <"$out/printed-events.txt") events the message window printed, each once, in order"
 # Each song line once for each verse it is sung in: no line told twice, none read back.
 for line in "${!sung_count[@]}"; do
-  times=$(cut -f2 "$out/spoken.txt" | grep -c -x -F -e "notification $line" -e "notification $line." || true)
+  times=$(tail -n +$((game_row + 1)) "$out/spoken.txt" | cut -f2 | grep -c -x -F -e "notification $line" -e "notification $line." || true)
   ((times == sung_count[$line])) || fail "Orca said the song line $line $times times, not ${sung_count[$line]}"
 done
 

@@ -50,6 +50,7 @@ keys_go_to() {
 at_stage() { shot "$1"; }
 source "$(dirname "$0")/keyboard_play.sh"
 keyboard_play
+[ "$ending" = confession ] || fail "the gag ending came: the log cannot show the staff roll and the album"
 expect_exit 30 0
 
 wait_started_album 30
