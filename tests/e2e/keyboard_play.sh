@@ -9,22 +9,19 @@
 #                     1.5 s), or, where no reader can be heard, a pause of SECONDS
 #   keys_go_to ID     succeeds when window ID has the keyboard now (the game activates its
 #                     windows itself; how that is seen depends on the platform)
-# and may define at_stage NAME, called at a few stages (a shot, say), and next_activation
-# SECONDS, which waits up to SECONDS for the game to activate another window (where that can be
-# heard as it happens; otherwise keys_go_to is asked again every 0.01 s).
+# and may define at_stage NAME, called at a few stages (a shot, say).
 # keyboard_play sets main, message, confession and stopped_at (the time of the first stop of
 # time, HH:MM:SS.NNNNNNNNN), stops, nudges, and ending: "confession", or "gag" when no degree
 # passed 10 and the game ended on the Return at the confession, as a player may meet it.
 
 stage() { if declare -F at_stage >/dev/null; then at_stage "$1"; fi; }
-declare -F next_activation >/dev/null || next_activation() { sleep 0.01; }
 
 # Waits up to 10 s until the game has made window $1 the active one; fails saying $2.
 expect_activated() {
   local deadline=$((SECONDS + 10))
   until keys_go_to "$1"; do
     ((SECONDS < deadline)) || fail "$2"
-    next_activation 0.05
+    sleep 0.05
   done
 }
 
@@ -63,7 +60,7 @@ await_active() {
       xdotool windowactivate "$1" 2>/dev/null || true
       nudge=$((${EPOCHREALTIME/./} + 2000000))
     fi
-    next_activation 0.05
+    sleep 0.01
   done
 }
 
@@ -133,12 +130,9 @@ keyboard_play() {
   # (each window of the two waits for this Space alone). The game is never held (SIGSTOP), as the
   # endings' mouse plays hold it: the screen reader asks the game about every change and waits
   # for its word, and a held game held the reader minutes behind.
-  # These Spaces go through one xdotool that takes its commands as they come: the days run on
-  # while a key is on its way, and starting an xdotool for each took three or four days.
   stops=0 nudges=0
-  exec {keys}> >(exec xdotool - >/dev/null 2>&1)
   while await_active "$main"; do
-    echo "key space" >&"$keys"
+    xdotool key space
     await_active "$message" || break
     stops=$((stops + 1))
     # The player hears the event out before going on: the reader works through some thirty
@@ -146,9 +140,8 @@ keyboard_play() {
     # left more than fifty behind spent its time sorting what it was told and fell minutes
     # behind.
     listen 1 "$event"
-    echo "key space" >&"$keys"
+    xdotool key space
   done
-  exec {keys}>&-
   note "stopped time $stops times in the school years ($nudges windows activated by the script)"
 
   # Graduation day: Enter (No, asked again), then Y; Enter closes the scroll's box; Enter goes

@@ -168,28 +168,7 @@ listen() {
   done
   heard_upto=$(stat -c %s "$reader_log")
 }
-# The window that has the keyboard, as the window manager tells it: a spy on the root window
-# prints each change of _NET_ACTIVE_WINDOW, read as it comes. Asking over and over (a process
-# each time) took long enough on a busy machine that the days raced on between the game's
-# activation and the key that stops time, and too few stops came for a confession.
-exec {activations}< <(exec stdbuf -oL xprop -spy -root _NET_ACTIVE_WINDOW 2>/dev/null)
-pids+=($!)
-active="" told=""
-# Takes what the spy has told, waiting up to $1 seconds for its first line. A read that times out
-# keeps what it had read of a line; the rest comes with the next.
-next_activation() {
-  local line wait=$1 status
-  while :; do
-    line="" status=0
-    IFS= read -r -t "$wait" -u "$activations" line || status=$?
-    told+=$line
-    ((status == 0)) || break
-    [[ $told =~ 0x([0-9a-fA-F]+) ]] && active=$((16#${BASH_REMATCH[1]}))
-    told="" wait=0.001
-  done
-  ((status > 128)) || fail "the spy on the active window ended"
-}
-keys_go_to() { next_activation 0.001; [ "$active" = "$1" ]; }
+keys_go_to() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # The whole game from the keyboard, to Yes at the album question (keyboard_play.sh). A game can
 # end in the gag ending when too few stops of time came (a busy machine makes fewer: see
 # bench/ConfessionOdds.cpp); the player then plays again, up to four games, and what follows
