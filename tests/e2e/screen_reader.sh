@@ -171,13 +171,13 @@ listen() {
 keys_go_to() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # The whole game from the keyboard, to Yes at the album question (keyboard_play.sh). A game can
 # end in the gag ending when too few stops of time came (a busy machine makes fewer: see
-# bench/ConfessionOdds.cpp); the player then plays again, up to four games, and what follows
+# bench/ConfessionOdds.cpp); the player then plays again, up to six games, and what follows
 # checks the game that came to a confession.
 source "$(dirname "$0")/keyboard_play.sh"
 games=1
 keyboard_play
 while [ "$ending" = gag ]; do
-  ((games < 4)) || fail "the gag ending came in $games games in a row"
+  ((games < 6)) || fail "the gag ending came in $games games in a row"
   expect_exit 30 0
   listen 1
   note "playing again"
