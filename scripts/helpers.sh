@@ -103,3 +103,22 @@ run_figures() {
     tail -n 5 "$results.err" >&2
   fi
 }
+
+# Spoils the file at $1 in way $2, as a player's disk or download might: missing, empty,
+# header-cut, data-cut, not-a-file, folder, huge (a picture whose header claims 60000 by 60000
+# pixels) or unreadable.
+spoil_file() {
+  local file=$1 size
+  size=$(stat -c %s "$file")
+  case $2 in
+    missing) rm "$file" ;;
+    empty) : >"$file" ;;
+    header-cut) truncate -s 20 "$file" ;;
+    data-cut) truncate -s $((size / 2)) "$file" ;;
+    not-a-file) echo "This is a note, not a picture and not a sound." >"$file" ;;
+    folder) rm "$file" && mkdir "$file" ;;
+    huge) printf '\x60\xea\x00\x00\x60\xea\x00\x00' | dd of="$file" bs=1 seek=18 conv=notrunc status=none ;;
+    unreadable) chmod 000 "$file" ;;
+    *) echo "spoil_file: no such fault: $2" >&2; return 2 ;;
+  esac
+}

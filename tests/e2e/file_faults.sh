@@ -18,20 +18,7 @@ reset_folder() {
 }
 
 # Spoils file $1 of the game folder in way $2.
-spoil() {
-  local file="$work/$1" size
-  size=$(stat -c %s "$file")
-  case $2 in
-    missing) rm "$file" ;;
-    empty) : >"$file" ;;
-    header-cut) truncate -s 20 "$file" ;;
-    data-cut) truncate -s $((size / 2)) "$file" ;;
-    not-a-file) echo "This is a note, not a picture and not a sound." >"$file" ;;
-    folder) rm "$file" && mkdir "$file" ;;
-    huge) printf '\x60\xea\x00\x00\x60\xea\x00\x00' | dd of="$file" bs=1 seek=18 conv=notrunc status=none ;;
-    unreadable) chmod 000 "$file" ;;
-  esac
-}
+spoil() { spoil_file "$work/$1" "$2"; }
 
 no_sanitizer_report() {
   if grep -E "Sanitizer|runtime error:" "$out/game.log"; then

@@ -99,12 +99,14 @@ fi
 while (($(ms_since "$shown_at") < 1200)); do sleep 0.02; done
 xdotool key shift
 if $under_wine; then
-  # Gone within 0.6 s of Shift, more than a second before the jingle's own end; the silent
-  # sound that replaces it lasts a tenth of a second.
+  # The jingle's own stream gone within 0.6 s of Shift, more than a second before the jingle's
+  # own end. The silent sound that replaces it lasts a tenth of a second in a stream of its own,
+  # which may come before or after the jingle's has gone.
   pressed=$(now_us)
-  while [ -n "$(sound_streams)" ] && (($(ms_since "$pressed") < 600)); do sleep 0.02; done
-  streams=$(sound_streams)
-  [ -z "$streams" ] || fail "the jingle still played $(ms_since "$pressed") ms after Shift: $streams"
+  jingle=$(echo "$streams" | cut -f1)
+  jingle_plays() { sound_streams | cut -f1 | grep -qxF "$jingle"; }
+  while jingle_plays && (($(ms_since "$pressed") < 600)); do sleep 0.02; done
+  ! jingle_plays || fail "the jingle still played $(ms_since "$pressed") ms after Shift: $(sound_streams)"
   note "the jingle stopped $(ms_since "$pressed") ms after Shift"
   sleep 0.5
   [ -z "$(sound_streams)" ] || fail "a sound played again after Shift: $(sound_streams)"
