@@ -4,13 +4,26 @@
 //   captions in the album's font, IPA P Gothic 9 pt (the album's start-up and memory floor).
 // - "--text": Japanese text in the fonts the game's windows use (IPA P Gothic 9 pt for the
 //   controls, IPA Gothic 9 pt for the message window, IPA P Mincho 14.25 pt bold for the logo,
-//   IPA P Gothic 11.25 pt for the caption strip; the game's memory floor).
+//   IPA P Gothic 11.25 pt for the caption strip).
+// - "--game WAV" (the build with Qt Multimedia, bare_game_window; the game's memory floor): the
+//   same text, and what every whole game does besides and cannot do without: one message box
+//   like the game's (an information box in Japanese, with Qt's Japanese translation, in the
+//   game's standard font), shown and then closed, and the sound file WAV played once through
+//   Qt Multimedia's sound effect, the class the game plays its sounds with.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
+#ifdef BARE_QT_WINDOW_SOUND
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QTranslator>
+#include <QUrl>
+#endif
 
 namespace {
 
@@ -50,6 +63,29 @@ void AddText(QWidget& window) {
   }
 }
 
+#ifdef BARE_QT_WINDOW_SOUND
+// One box in Japanese, closed once it has been on screen for a moment, as a player closes it.
+void ShowBox(QWidget& window) {
+  auto* translator = new QTranslator(qApp);
+  if (translator->load(QStringLiteral("qtbase_ja"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  }
+  auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("説明"),
+                              QStringLiteral("チミは、今日、晴れて入学したっす。"), QMessageBox::Ok,
+                              &window);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+  QTimer::singleShot(500, box, &QMessageBox::accept);
+}
+
+void PlayOnce(const QString& file) {
+  auto* effect = new QSoundEffect(qApp);
+  effect->setSource(QUrl::fromLocalFile(file));
+  effect->play();
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,6 +99,21 @@ int main(int argc, char** argv) {
   } else if (mode == QStringLiteral("--text")) {
     AddText(window);
   }
+#ifdef BARE_QT_WINDOW_SOUND
+  const bool game = mode == QStringLiteral("--game") && argc > 2;
+  if (game) {
+    QFont standard(QStringLiteral("IPAPGothic"));
+    standard.setPointSizeF(9.0);
+    QApplication::setFont(standard);
+    AddText(window);
+  }
+#endif
   window.show();
+#ifdef BARE_QT_WINDOW_SOUND
+  if (game) {
+    ShowBox(window);
+    PlayOnce(QString::fromLocal8Bit(argv[2]));
+  }
+#endif
   return QApplication::exec();
 }

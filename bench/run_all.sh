@@ -16,7 +16,7 @@ cd "$root"
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j2 --target poteperia ppAlbum game_run_bench school_years_bench \
-  album_flight_bench bare_qt_window bare_school_day bare_logo bare_logo_multimedia \
+  album_flight_bench bare_qt_window bare_game_window bare_school_day bare_logo bare_logo_multimedia \
   startup_probe >/dev/null
 build="$root/build/release"
 game="$build/poteperia-game"
@@ -96,7 +96,7 @@ bare_peak() {
 check_floor_fonts() {
   local game_fonts floor_fonts
   game_fonts=$(awk '/^% font / {print substr($0, 8)}' "$results.out" | sort -u)
-  floor_fonts=$(cat "$results.fonts.peak_rss_bare_text_mb")
+  floor_fonts=$(cat "$results.fonts.peak_rss_bare_game_mb")
   if [ -n "$game_fonts" ] && [ "$game_fonts" = "$floor_fonts" ]; then
     record_figure floor_fonts_as_game 1
   else
@@ -121,9 +121,12 @@ for round in $(seq "$rounds"); do
     startup startup_album_ms "Poteperia Album Mode" "$game/ppAlbum"
   done
 
-  # The floors for memory: the bare window with the album's four buttons, and the bare window
-  # showing Japanese text in the game's fonts.
+  # The floors for memory: the bare window with the album's four buttons; the bare window
+  # showing Japanese text in the game's fonts, with one message box and one sound (the game's
+  # floor), and the same text alone.
   bare_peak peak_rss_bare_buttons_mb "Bare Qt window" "$build/bench/bare_qt_window" --buttons
+  bare_peak peak_rss_bare_game_mb "Bare Qt window" "$build/bench/bare_game_window" --game \
+    "$game/PLDEMO.WAV"
   bare_peak peak_rss_bare_text_mb "Bare Qt window" "$build/bench/bare_qt_window" --text
 
   # The album waiting for a button.

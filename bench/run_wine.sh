@@ -45,11 +45,13 @@ wineserver -p
 server=$(pgrep -n -f "wineserver" || true)
 
 round=0
-# Starts Windows program $2 of the game folder under Wine, waiting (at most $3 s, default 30)
-# for a window titled $1; leaves the milliseconds in $probed_ms (empty if none came).
+# Starts Windows program $2 of the game folder under Wine (with the arguments after $3), waiting
+# (at most $3 s, default 30) for a window titled $1; leaves the milliseconds in $probed_ms
+# (empty if none came).
 probe() {
   local title=$1 program=$2 limit=${3:-30}
-  probed_ms=$(cd "$game" && timeout "$limit" "$probe_program" "$title" "$wine" "$program" \
+  shift $(($# < 3 ? $# : 3))
+  probed_ms=$(cd "$game" && timeout "$limit" "$probe_program" "$title" "$wine" "$program" "$@" \
     2>/dev/null) || probed_ms=""
   probed=$(wine_process "$program" || true)
 }
@@ -64,7 +66,7 @@ end_probed() {
 }
 startup() {
   local name=$1 ms
-  probe "$2" "$3"
+  probe "$2" "$3" 30 "${@:4}"
   ms=$probed_ms
   end_probed "$3" || ms=""
   record_figure "$name" "$ms"
@@ -81,6 +83,7 @@ for round in $(seq "$rounds"); do
   for _ in 1 2 3; do
     startup startup_bare_logo_ms BareLogo bare_logo.exe
     startup startup_logo_ms Pelkano poteperia.exe
+    startup startup_bare_logo_window_ms BareLogo bare_logo.exe --window
     startup startup_bare_buttons_ms "Bare Qt window" bare_qt_window.exe
     startup startup_album_ms "Poteperia Album Mode" ppAlbum.exe
   done

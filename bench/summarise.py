@@ -104,6 +104,8 @@ def nominal_row(label, name, nominal_ms):
 
 if len(sys.argv) > 3 and sys.argv[3] == "wine":
     ratio_row("Start-up to the logo", "startup_logo_ms", "startup_bare_logo_ms", 1.1, "ms")
+    ratio_row("  (vs the same as an ordinary window)", "startup_logo_ms",
+              "startup_bare_logo_window_ms", 1.1, "ms", information=True)
     ratio_row("Start-up of ppAlbum", "startup_album_ms", "startup_bare_buttons_ms", 1.1, "ms")
     cpu_row("CPU 10 s: title (with Wine's server)", "cpu_title_pct")
     ratio_row("School years vs the bare Qt day", "school_day_ms", "bare_day_ms", 1.0, "ms")
@@ -120,7 +122,9 @@ else:
     ratio_row("  (vs the same, Qt Multimedia linked)", "startup_logo_ms",
               "startup_bare_logo_sound_ms", 1.1, "ms", information=True)
     ratio_row("Start-up of ppAlbum", "startup_album_ms", "startup_bare_buttons_ms", 1.1, "ms")
-    ratio_row("Peak memory, whole game", "peak_rss_game_mb", "peak_rss_bare_text_mb", 1.3, "MB")
+    ratio_row("Peak memory, whole game", "peak_rss_game_mb", "peak_rss_bare_game_mb", 1.3, "MB")
+    ratio_row("  (vs the text alone, no box, no sound)", "peak_rss_game_mb",
+              "peak_rss_bare_text_mb", 1.3, "MB", information=True)
     same = sum(1 for r in per_round("floor_fonts_as_game") if r in rounds)
     n = failures("floor_fonts_as_game")
     add("  the floor maps the game's font files", f"{same} of {len(rounds)} rounds", "", "",
