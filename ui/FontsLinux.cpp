@@ -29,4 +29,10 @@ void UseLayoutFonts() {
   QApplication::setFont(standard);
 }
 
+namespace detail {
+
+// Debian's packages bring every font the names resolve to.
+void AddMissingLayoutFonts() {}
+
+}  // namespace detail
 }  // namespace ui

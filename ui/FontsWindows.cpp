@@ -28,30 +28,15 @@ constexpr LayoutFont kLayoutFonts[] = {
     {u"MS UI Gothic", u"MS UI Gothic", u"IPAPGothic", "ipagp.ttf"},
 };
 
-// Adds the shipped font that stands in for `font` to the program's fonts, once per file.
-void LoadShipped(const LayoutFont& font) {
-  if (QFontDatabase::hasFamily(QString::fromUtf16(font.shipped))) {
-    return;
-  }
-  const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/");
-  QFontDatabase::addApplicationFont(folder + QString::fromLatin1(font.shippedFile));
-}
-
 }  // namespace
 
 void UseLayoutFonts() {
+  // The toolkit tries a family itself before its substitutes, in order, so the names can be
+  // given before anyone knows which of the three this system has.
   for (const LayoutFont& font : kLayoutFonts) {
-    const QString layoutName = QString::fromUtf16(font.layoutName);
-    const QString englishName = QString::fromUtf16(font.englishName);
-    if (QFontDatabase::hasFamily(layoutName)) {
-      continue;
-    }
-    if (QFontDatabase::hasFamily(englishName)) {
-      QFont::insertSubstitution(layoutName, englishName);
-      continue;
-    }
-    LoadShipped(font);
-    QFont::insertSubstitution(layoutName, QString::fromUtf16(font.shipped));
+    QFont::insertSubstitutions(
+        QString::fromUtf16(font.layoutName),
+        {QString::fromUtf16(font.englishName), QString::fromUtf16(font.shipped)});
   }
   QFont standard;
   standard.setFamilies({QString::fromUtf16(kLayoutFonts[0].layoutName)});
@@ -59,4 +44,20 @@ void UseLayoutFonts() {
   QApplication::setFont(standard);
 }
 
+namespace detail {
+
+void AddMissingLayoutFonts() {
+  const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/");
+  for (const LayoutFont& font : kLayoutFonts) {
+    // Each file once: a family it brings is there from then on.
+    if (QFontDatabase::hasFamily(QString::fromUtf16(font.layoutName)) ||
+        QFontDatabase::hasFamily(QString::fromUtf16(font.englishName)) ||
+        QFontDatabase::hasFamily(QString::fromUtf16(font.shipped))) {
+      continue;
+    }
+    QFontDatabase::addApplicationFont(folder + QString::fromLatin1(font.shippedFile));
+  }
+}
+
+}  // namespace detail
 }  // namespace ui

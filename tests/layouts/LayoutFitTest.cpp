@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/support/Printers.h"
+#include "ui/Fonts.h"
 #include "ui/Form.h"
 
 namespace {
@@ -29,6 +30,8 @@ TEST(Layouts, EveryTextFitsItsControl) {
 }
 
 TEST(Layouts, WindowsDrawInTheFontsMadeWithTheLayoutFontsWidths) {
+  // As the first text a window draws loads them.
+  ui::LoadLayoutFonts();
   const struct {
     const char* layoutName;
     const char* drawnWith;
