@@ -8,6 +8,7 @@
 #include <cfenv>
 #include <cmath>
 
+#include "ui/EventLoop.h"
 #include "ui/Events.h"
 #include "ui/PreciseSleep.h"
 
@@ -40,10 +41,11 @@ class QtClock final : public Clock {
     QTimer wake;
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&wake, &QTimer::timeout, [] { detail::WakeWaitingCode(); });
     if (std::isfinite(maxSeconds)) {
       wake.start(static_cast<int>(std::ceil(maxSeconds * 1000.0)));
     }
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    detail::BlockForEvents();
   }
 
  private:

@@ -17,6 +17,7 @@
 
 #include "ui/Accessibility.h"
 #include "ui/Activation.h"
+#include "ui/Fonts.h"
 #include "ui/Form.h"
 #include "ui/QtBridge.h"
 
@@ -38,7 +39,7 @@ class Clickable : public Base {
       const int shift = ShiftStateOf(event->modifiers());
       const QPoint at = event->position().toPoint();
       Control& control = control_;
-      form_.Dispatch([&] {
+      form_.Dispatch([&control, button, shift, at] {
         control.onMouseDown(button, shift, PixelsToTwips(at.x()), PixelsToTwips(at.y()));
       });
     }
@@ -167,6 +168,7 @@ class LabelWidget final : public Clickable<QWidget>, public Readable {
 
  private:
   void DrawText(QPainter& painter) const {
+    LoadLayoutFonts();
     const qreal em = QFontInfo(font()).pixelSize();
     // Lines one em apart, as the layouts' fonts set them, so that two lines of 9 point text fit
     // a label 25 pixels high; the baseline low enough for the tallest glyphs.
@@ -220,6 +222,11 @@ class PushButton final : public QPushButton {
       return;
     }
     QPushButton::keyPressEvent(event);
+  }
+
+  void paintEvent(QPaintEvent* event) override {
+    LoadLayoutFonts();
+    QPushButton::paintEvent(event);
   }
 };
 
@@ -380,6 +387,7 @@ bool CommandButton::TextClipped() const {
   option.text = button->text();
   const QRect contents =
       button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+  LoadLayoutFonts();
   const QFontMetrics metrics(button->font());
   return metrics.horizontalAdvance(button->text()) > contents.width() ||
          metrics.height() > contents.height();
@@ -464,12 +472,18 @@ Timer::Timer(Form& form, const ControlRow& row)
     : form_(form), name_(row.name), timer_(new QTimer), interval_(row.interval) {
   timer_->setTimerType(Qt::PreciseTimer);
   QObject::connect(timer_, &QTimer::timeout, timer_, [this] {
-    if (ticking_ || !onTick) {
+    // A tick whose handler still runs (a box it shows, a wait), or that is held until a wait
+    // resumes, takes the place of the ticks that come meanwhile, as a desktop timer's would.
+    if (ticking_ || tickHeld_ || !onTick) {
       return;
     }
-    ticking_ = true;
-    form_.Dispatch([this] { onTick(); });
-    ticking_ = false;
+    tickHeld_ = true;
+    form_.Dispatch([this] {
+      tickHeld_ = false;
+      ticking_ = true;
+      onTick();
+      ticking_ = false;
+    });
   });
   Update();
 }

@@ -191,6 +191,7 @@ class Timer {
   int interval_;
   bool enabled_ = true;
   bool ticking_ = false;
+  bool tickHeld_ = false;
   bool shutDown_ = false;
 };
 

@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <deque>
 #include <vector>
 
 #include "ui/Clock.h"
+#include "ui/EventLoop.h"
 
 namespace ui {
 namespace {
@@ -12,6 +14,8 @@ namespace {
 int depth = 0;
 std::vector<std::unique_ptr<Disposable>> disposed;
 bool flushPosted = false;
+int suspensions = 0;
+std::deque<std::function<void()>> held;
 
 void Flush() {
   if (depth != 0) {
@@ -46,6 +50,32 @@ void DisposeAll() {
   Flush();
   depth = saved;
 }
+
+SuspendedScope::SuspendedScope() {
+  ++suspensions;
+}
+
+SuspendedScope::~SuspendedScope() {
+  --suspensions;
+}
+
+bool Suspended() {
+  return suspensions > 0;
+}
+
+void HoldUntilResumed(std::function<void()> handler) {
+  held.push_back(std::move(handler));
+  WakeWaitingCode();
+}
+
+void RunHeldHandlers() {
+  // A handler may wait, and handlers held during that wait are run there, in order.
+  while (!held.empty()) {
+    std::function<void()> handler = std::move(held.front());
+    held.pop_front();
+    handler();
+  }
+}
 }  // namespace detail
 
 HandlerScope::HandlerScope() {
@@ -69,6 +99,7 @@ void DisposeLater(std::unique_ptr<Disposable> object) {
 
 void DoEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+  detail::RunHeldHandlers();
   Flush();
 }
 
@@ -81,6 +112,7 @@ void WaitWhile(const std::function<bool()>& keepWaiting,
       return;
     }
     clock.AwaitEvents(secondsLeft ? secondsLeft() : kForever);
+    detail::RunHeldHandlers();
     Flush();
   }
 }

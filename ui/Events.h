@@ -39,6 +39,13 @@ void DisposeLater(std::unique_ptr<Disposable> object);
 namespace detail {
 // Destroys everything disposed of; for the end of the program, before the toolkit goes.
 void DisposeAll();
+
+// Keeps `handler` for the waiting code to run as it resumes, in the order held, and wakes it:
+// for a window event that comes while the program's code is suspended (ui/EventLoop.h).
+void HoldUntilResumed(std::function<void()> handler);
+
+// Runs the handlers held so far; called by the waits each time they resume.
+void RunHeldHandlers();
 }  // namespace detail
 
 }  // namespace ui

@@ -16,6 +16,7 @@
 
 #include "ui/Accessibility.h"
 #include "ui/Activation.h"
+#include "ui/Fonts.h"
 #include "ui/QtBridge.h"
 #include "ui/WindowFrame.h"
 
@@ -121,11 +122,16 @@ class FormWidget final : public QWidget, public Readable {
     if (form_ == nullptr) {
       return;
     }
+    // The first window on screen, drawn: the fonts can come now, before a window needs them.
+    LoadLayoutFontsSoon();
+    const auto& lines = form_->PrintedLines();
+    if (!lines.empty()) {
+      LoadLayoutFonts();
+    }
     QPainter painter(this);
     if (const QImage* image = form_->Picture().Image()) {
       painter.drawImage(QPoint(0, 0), *image);
     }
-    const auto& lines = form_->PrintedLines();
     if (!lines.empty()) {
       painter.setFont(font());
       painter.setPen(palette().color(QPalette::WindowText));
@@ -144,7 +150,7 @@ class FormWidget final : public QWidget, public Readable {
       const int button = MouseButtonCode(event->button());
       const int shift = ShiftStateOf(event->modifiers());
       const QPoint at = event->position().toPoint();
-      form_->Dispatch([&, form = form_] {
+      form_->Dispatch([button, shift, at, form = form_] {
         form->MouseDown(button, shift, PixelsToTwips(at.x()), PixelsToTwips(at.y()));
       });
     }
@@ -162,7 +168,7 @@ class FormWidget final : public QWidget, public Readable {
     if (form_ != nullptr) {
       const int shift = ShiftStateOf(event->modifiers(), event->key());
       const int key = KeyCodeOf(event->key());
-      form_->Dispatch([&, form = form_] { form->KeyDown(key, shift); });
+      form_->Dispatch([key, shift, form = form_] { form->KeyDown(key, shift); });
     }
   }
 
@@ -265,6 +271,7 @@ QWidget* Form::Widget() const {
 }
 
 std::vector<std::string> Form::ClippedTexts() const {
+  LoadLayoutFonts();
   std::vector<std::string> clipped;
   for (const auto& control : controls_) {
     if (control->TextClipped()) {
@@ -299,7 +306,9 @@ void Form::Show(bool modal) {
                                     maxButton_, showInTaskbar_);
   }
   shownOnce_ = true;
-  widget_->show();
+  // Shown at its layout's place and size: show() would let a platform that shows windows full
+  // screen by default (the browser's) do so.
+  widget_->setVisible(true);
   widget_->raise();
   detail::ActivateNow(widget_);
   if (!modal) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/Controls.h"
+#include "ui/EventLoop.h"
 #include "ui/Events.h"
 #include "ui/Picture.h"
 #include "ui/Types.h"
@@ -122,9 +123,20 @@ class Form : public Disposable {
 
   // Runs a handler of this window: while it runs, the window is not destroyed even if the
   // handler unloads it. Every event from the toolkit reaches the window through here.
+  // While the program's code is suspended in a wait (in the browser), the handler is held and
+  // run as the wait resumes, if the window is still there; a handler must then own what it uses.
   template <class F>
   void Dispatch(F&& handler) {
     if (unloaded_) {
+      return;
+    }
+    if (detail::Suspended()) {
+      detail::HoldUntilResumed([this, alive = std::weak_ptr<const char>(alive_),
+                                held = std::function<void()>(std::forward<F>(handler))] {
+        if (!alive.expired()) {
+          Dispatch(held);
+        }
+      });
       return;
     }
     HandlerScope scope;
@@ -193,6 +205,8 @@ class Form : public Disposable {
   std::vector<std::unique_ptr<Timer>> timers_;
   FormSlot* slot_ = nullptr;
   bool unloaded_ = false;
+  // Expires with the window: a handler held for later is dropped if the window is gone.
+  std::shared_ptr<const char> alive_ = std::make_shared<const char>();
   bool shownOnce_ = false;
 };
 

@@ -6,7 +6,9 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
+#include "ui/EventLoop.h"
 #include "ui/Events.h"
+#include "ui/Fonts.h"
 #include "ui/PreciseSleep.h"
 #include "ui/QtBridge.h"
 #include "ui/WindowFrame.h"
@@ -60,6 +62,8 @@ class PlacedMessageBox final : public QMessageBox {
 class QtMessageBoxes final : public MessageBoxes {
  public:
   Answer Show(const MessageRequest& request) override {
+    // The box measures its text as it is made.
+    LoadLayoutFonts();
     PlacedMessageBox box(ToQIcon(request.icon), detail::ToQString(request.title),
                          detail::DisplayText(request.text));
     box.setTextFormat(Qt::PlainText);
@@ -79,7 +83,7 @@ class QtMessageBoxes final : public MessageBoxes {
     EndPreciseSleeps();
     // The box runs its own event loop: window handlers may run meanwhile.
     HandlerScope scope;
-    const int result = box.exec();
+    const int result = detail::RunDialog(box);
     if (result == QMessageBox::Yes) {
       return Answer::Yes;
     }

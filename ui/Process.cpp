@@ -1,10 +1,7 @@
 #include "ui/Process.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <cstdio>
-#include <cstdlib>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -15,21 +12,6 @@
 #include "ui/QtBridge.h"
 
 namespace ui {
-namespace {
-
-class QtProcesses final : public Processes {
- public:
-  bool Start(const std::string& path) override {
-    return QProcess::startDetached(detail::ToQString(path), {}, QDir::currentPath());
-  }
-};
-
-}  // namespace
-
-Processes& Processes::Real() {
-  static QtProcesses processes;
-  return processes;
-}
 
 void StartProgram(const std::string& path) {
   if (!ProcessSeam::Get().Start(path)) {
@@ -46,8 +28,7 @@ void End(int status) {
   // nothing unless leak detection is on.
   __lsan_do_leak_check();
 #endif
-  // At once: no window is asked, no destructor runs, as a program end from any handler must.
-  std::_Exit(status);
+  detail::ExitNow(status);
 }
 
 void Fail(std::string_view what, std::string_view file) {

@@ -31,4 +31,10 @@ void StartProgram(const std::string& path);
 // error, then the end of the program with status 1.
 [[noreturn]] void Fail(std::string_view what, std::string_view file);
 
+namespace detail {
+// Ends the program with `status` at once: no window is asked, no destructor runs, as a program
+// end from any handler must.
+[[noreturn]] void ExitNow(int status);
+}  // namespace detail
+
 }  // namespace ui

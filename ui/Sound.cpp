@@ -4,13 +4,13 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
-#include <QLibrary>
 #include <QString>
 #include <cstddef>
-#include <cstdio>
+#include <vector>
 
 #include "ui/Files.h"
 #include "ui/QtBridge.h"
+#include "ui/SoundModule.h"
 #include "ui/WavCheck.h"
 
 namespace ui {
@@ -22,6 +22,8 @@ QByteArray ReadPlayableSound(std::string_view file, std::string* path = nullptr)
 
 namespace {
 
+using detail::LoadSoundModule;
+using detail::PlaySoundFunction;
 using detail::ReadPlayableSound;
 
 std::string& ModuleFolder() {
@@ -29,8 +31,8 @@ std::string& ModuleFolder() {
   return folder;
 }
 
-// Plays through the sound module, loaded from beside the program on the first sound, so that
-// the sound library costs nothing at start-up.
+// Plays through the sound module, loaded on the first sound, so that the sound library costs
+// nothing at start-up.
 class ModuleSoundPlayer final : public SoundPlayer {
  public:
   void Play(std::string_view file, bool noDefaultSound) override {
@@ -57,27 +59,16 @@ class ModuleSoundPlayer final : public SoundPlayer {
   }
 
  private:
-  using PlayFunction = void (*)(const char*, const char*, std::size_t, int);
-
-  static PlayFunction Load() {
-    QStringList folders{QCoreApplication::applicationDirPath()};
+  static PlaySoundFunction Load() {
+    std::vector<std::string> folders{detail::ToStdString(QCoreApplication::applicationDirPath())};
     if (!ModuleFolder().empty()) {
-      folders.append(detail::ToQString(ModuleFolder()));
+      folders.push_back(ModuleFolder());
     }
-    QString errors;
-    for (const QString& folder : folders) {
-      QLibrary module(folder + QStringLiteral("/poteperia_sound"));
-      if (auto play = reinterpret_cast<PlayFunction>(module.resolve("poteperia_play_sound"))) {
-        return play;  // the module stays loaded: QLibrary unloads only on unload()
-      }
-      errors += module.errorString() + QStringLiteral("; ");
-    }
-    std::fprintf(stderr, "no sound: %s\n", qPrintable(errors));
-    return nullptr;
+    return LoadSoundModule(folders);
   }
 
   bool tried_ = false;
-  PlayFunction play_ = nullptr;
+  PlaySoundFunction play_ = nullptr;
 };
 
 }  // namespace

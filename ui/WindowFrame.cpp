@@ -44,6 +44,9 @@ void WatchWindowFrames() {
     watcher = new FrameWatcher;
     watcher->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(watcher);
+    // The answer takes the window manager a few milliseconds: it comes while the program loads
+    // its first window rather than holding up that window's show.
+    AskFrameEstimate();
   }
 }
 

@@ -15,6 +15,10 @@ namespace ui::detail {
 void DescribeToWindowManager(QWidget* window, bool framed, bool close, bool minimise, bool maximise,
                              bool inTaskbar);
 
+// Asks the window manager, without waiting for the answer, what frame it will put around a
+// framed window, so that EstimateFrame need not wait for it. Call once the application exists.
+void AskFrameEstimate();
+
 // The frame the window manager will put around a framed window, asked before any window is on
 // screen (null when the window manager cannot tell).
 QMargins EstimateFrame();

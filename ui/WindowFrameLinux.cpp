@@ -46,6 +46,24 @@ xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
   return atom;
 }
 
+// Several atoms, asked for together: one round trip to the server.
+template <std::size_t N>
+std::array<xcb_atom_t, N> Atoms(xcb_connection_t* connection,
+                                const std::array<std::string_view, N>& names) {
+  std::array<xcb_intern_atom_cookie_t, N> cookies{};
+  for (std::size_t i = 0; i < N; ++i) {
+    cookies[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(names[i].size()),
+                                 names[i].data());
+  }
+  std::array<xcb_atom_t, N> atoms{};
+  for (std::size_t i = 0; i < N; ++i) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+    atoms[i] = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+  }
+  return atoms;
+}
+
 // The 32-bit values of a window property, or none.
 std::vector<std::uint32_t> Property(xcb_connection_t* connection, xcb_window_t window,
                                     xcb_atom_t property, xcb_atom_t type) {
@@ -71,18 +89,40 @@ xcb_connection_t* X11Connection() {
 
 }  // namespace
 
-QMargins EstimateFrame() {
+namespace {
+
+// The window manager's estimate asked for at start-up: the unmapped window it is asked about,
+// and the property its answer comes in; none when it cannot be asked.
+struct FrameQuestion {
+  bool asked = false;
+  xcb_window_t probe = XCB_WINDOW_NONE;
+  xcb_atom_t extents = XCB_ATOM_NONE;
+};
+
+FrameQuestion& Question() {
+  static FrameQuestion question;
+  return question;
+}
+
+}  // namespace
+
+void AskFrameEstimate() {
+  FrameQuestion& question = Question();
+  if (question.asked) {
+    return;
+  }
+  question.asked = true;
   xcb_connection_t* connection = X11Connection();
   if (connection == nullptr) {
-    return {};
+    return;
   }
   xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-  const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-  const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+  const auto [request, extents, supportedAtom] =
+      Atoms<3>(connection, {"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", "_NET_SUPPORTED"});
   const std::vector<std::uint32_t> supported =
-      Property(connection, screen->root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+      Property(connection, screen->root, supportedAtom, XCB_ATOM_ATOM);
   if (std::find(supported.begin(), supported.end(), request) == supported.end()) {
-    return {};
+    return;
   }
   // An unmapped window of our own, whose frame the window manager is asked to estimate.
   const xcb_window_t probe = xcb_generate_id(connection);
@@ -107,14 +147,26 @@ QMargins EstimateFrame() {
                  XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                  reinterpret_cast<const char*>(&message));
   xcb_flush(connection);
+  question.probe = probe;
+  question.extents = extents;
+}
+
+QMargins EstimateFrame() {
+  AskFrameEstimate();
+  FrameQuestion& question = Question();
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr || question.probe == XCB_WINDOW_NONE) {
+    return {};
+  }
   // The answer is a property on the probe; the toolkit reads the connection's events, so look
   // for the property itself, a few times, for at most a fifth of a second, once per program.
+  // Asked at start-up, the window manager has mostly answered by the time a window needs it.
   QMargins frame;
   QElapsedTimer waited;
   waited.start();
   while (waited.elapsed() < 200) {
     const std::vector<std::uint32_t> values =
-        Property(connection, probe, extents, XCB_ATOM_CARDINAL);
+        Property(connection, question.probe, question.extents, XCB_ATOM_CARDINAL);
     if (values.size() == 4) {
       // The window manager counts the screen's pixels; the toolkit's pixels are larger by its
       // scale factor.
@@ -126,8 +178,9 @@ QMargins EstimateFrame() {
     }
     QThread::msleep(2);
   }
-  xcb_destroy_window(connection, probe);
+  xcb_destroy_window(connection, question.probe);
   xcb_flush(connection);
+  question.probe = XCB_WINDOW_NONE;
   return frame;
 }
 

@@ -61,6 +61,10 @@ constexpr const char* kOuterCorner = "poteperiaOuterCorner";
 
 }  // namespace
 
+void AskFrameEstimate() {
+  // Windows' frames are worked out from the window style: there is no one to ask.
+}
+
 QMargins EstimateFrame() {
   // A fixed single border with a caption, on the primary screen, where windows open.
   const QScreen* screen = QGuiApplication::primaryScreen();

@@ -11,6 +11,8 @@
 #include <array>
 
 #include "tests/support/Printers.h"
+#include "ui/EventLoop.h"
+#include "ui/Fonts.h"
 #include "ui/Form.h"
 
 namespace {
@@ -20,6 +22,7 @@ using ui::ControlRow;
 
 int loads = 0;
 int destroyed = 0;
+int keyPresses = 0;
 
 const std::array kControls = {
     ControlRow{.kind = ControlKind::Label,
@@ -70,7 +73,10 @@ class TestForm final : public ui::Form {
   void MouseDown(int button, int shift, int x, int y) override {
     downs.push_back({button, shift, x, y});
   }
-  void KeyDown(int keyCode, int shift) override { keys.push_back({keyCode, shift}); }
+  void KeyDown(int keyCode, int shift) override {
+    ++keyPresses;
+    keys.push_back({keyCode, shift});
+  }
 
   ui::Label& Label1;
   ui::CommandButton& Command1;
@@ -100,6 +106,7 @@ class FormTest : public ::testing::Test {
   void SetUp() override {
     loads = 0;
     destroyed = 0;
+    keyPresses = 0;
   }
   void TearDown() override {
     handle.Unload();
@@ -307,6 +314,46 @@ TEST_F(FormTest, TimerDoesNotReenterItsOwnHandler) {
   EXPECT_EQ(maxDepth, 1);
 }
 
+// While a wait is suspended (the browser's waits hand the page back to the browser), window
+// events are held and run, in order, when the waiting code resumes; a window gone by then drops
+// them, and a timer's ticks meanwhile come to one.
+TEST_F(FormTest, EventsDuringASuspendedWaitRunWhenItResumes) {
+  std::vector<std::string> seen;
+  TestForm& form = *handle;
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_T, Qt::NoModifier);
+  form.Command1.onClick = [&] { seen.push_back("click"); };
+  form.Timer1.onTick = [&] { seen.push_back("tick"); };
+  handle.Show();
+  {
+    ui::detail::SuspendedScope suspended;
+    QTest::mouseClick(form.Command1.Widget(), Qt::LeftButton);
+    QApplication::sendEvent(form.Widget(), &key);
+    form.Timer1.SetInterval(10);
+    QTest::qWait(100);
+    form.Timer1.SetInterval(0);
+    EXPECT_TRUE(seen.empty()) << "nothing runs while the program's code is suspended";
+    EXPECT_TRUE(form.keys.empty());
+  }
+  ui::DoEvents();
+  EXPECT_EQ(seen, (std::vector<std::string>{"click", "tick"}));
+  EXPECT_EQ(form.keys, (std::vector<std::array<int, 2>>{{int{Qt::Key_T}, 0}}))
+      << "the key as it was pressed, though the event itself is gone";
+
+  form.Command1.onClick = [&] {
+    seen.push_back("click");
+    handle.Unload();
+  };
+  {
+    ui::detail::SuspendedScope suspended;
+    QTest::mouseClick(form.Command1.Widget(), Qt::LeftButton);
+    QApplication::sendEvent(form.Widget(), &key);
+  }
+  ui::DoEvents();
+  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_EQ(keyPresses, 1) << "the key held after the click that unloaded its window";
+  EXPECT_EQ(destroyed, 1);
+}
+
 TEST_F(FormTest, PrintWritesLinesUntilCleared) {
   handle->Print("一行目");
   handle->Print("二行目");
@@ -391,6 +438,86 @@ TEST(ButtonText, ClippedWhenWiderThanTheButton) {
                               .controls = controls};
   ui::Form form(layout);
   EXPECT_EQ(form.ClippedTexts(), std::vector<std::string>{"Command1"});
+}
+
+// The fonts come with the first text drawn or measured, and not before a window without text
+// is on screen: reading the list of the system's fonts costs a start under Wine some 40 ms. Each
+// case in a fresh process, as a program starts.
+TEST(LayoutFonts, LoadedWithTheFirstTextAndNotBeforeAWindowWithoutText) {
+  const std::array controls = {
+      ControlRow{.kind = ControlKind::Label,
+                 .name = "Label1",
+                 .rect = {0, 0, 1500, 375},
+                 .caption = "ラベル",
+                 .visible = false},
+      ControlRow{.kind = ControlKind::Button,
+                 .name = "Command1",
+                 .rect = {0, 600, 1455, 375},
+                 .caption = "押す",
+                 .visible = false},
+      ControlRow{.kind = ControlKind::Image, .name = "Image1", .rect = {0, 0, 900, 900}},
+  };
+  const ui::FormLayout layout{.name = "Logo",
+                              .caption = "ロゴ",
+                              .border = ui::BorderStyle::None,
+                              .clientWidth = 3000,
+                              .clientHeight = 1500,
+                              .controls = controls};
+  class Logo final : public ui::Form {
+   public:
+    explicit Logo(const ui::FormLayout& layout)
+        : ui::Form(layout), Label1(LabelNamed("Label1")), Command1(ButtonNamed("Command1")) {}
+    ui::Label& Label1;
+    ui::CommandButton& Command1;
+  };
+  enum class Drawn { Label, Button, PrintedLine, Measured };
+  const struct {
+    Drawn drawn;
+    const char* what;
+  } cases[] = {{Drawn::Label, "a label"},
+               {Drawn::Button, "a button"},
+               {Drawn::PrintedLine, "a printed line"},
+               {Drawn::Measured, "texts measured"}};
+  for (const auto& c : cases) {
+    EXPECT_EXIT(
+        {
+          Logo form(layout);
+          switch (c.drawn) {
+            case Drawn::Label:
+              form.Label1.Widget()->grab();
+              break;
+            case Drawn::Button:
+              form.Command1.Widget()->grab();
+              break;
+            case Drawn::PrintedLine:
+              form.Print("一行");
+              form.Widget()->grab();
+              break;
+            case Drawn::Measured:
+              (void)form.ClippedTexts();
+              break;
+          }
+          std::exit(ui::LayoutFontsLoaded() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << c.what << " drawn before the fonts";
+  }
+  EXPECT_EXIT(
+      {
+        Logo form(layout);
+        form.Show();
+        const bool early = ui::LayoutFontsLoaded();
+        if (!QTest::qWaitForWindowExposed(form.Widget())) {
+          std::exit(3);
+        }
+        // Drawn, then the fonts from the event loop.
+        for (int i = 0; i < 100 && !ui::LayoutFontsLoaded(); ++i) {
+          QTest::qWait(10);
+        }
+        std::exit(early ? 1 : ui::LayoutFontsLoaded() ? 0 : 2);
+      },
+      ::testing::ExitedWithCode(0), "")
+      << "1: loaded before a window without text was shown; 2: not loaded once it was drawn";
 }
 
 TEST_F(FormTest, CloseRequestFromTheWindowSystemThatUnloadsIsSafe) {

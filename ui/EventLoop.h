@@ -1,0 +1,34 @@
+#pragma once
+
+class QDialog;
+
+// How the programs' waits meet the platform's event loop. On the desktop a wait blocks in the
+// toolkit's event loop and handlers run inside it. In the browser a wait hands the page back to
+// the browser: the program's code is suspended (its stack kept aside) while the toolkit runs on
+// the browser's own calls, and only one such suspension can be open at a time. A window's
+// handler that arrives then is held and run by the waiting code when it resumes, so that the
+// handler may itself wait.
+namespace ui::detail {
+
+// Blocks until the next window event has come and been processed, or until a wake-up.
+void BlockForEvents();
+
+// Whether the program's code is suspended in a wait or a sleep (never on the desktop).
+bool Suspended();
+
+// Marks the program's code as suspended while it lives: around the platform's own suspensions.
+class SuspendedScope {
+ public:
+  SuspendedScope();
+  ~SuspendedScope();
+  SuspendedScope(const SuspendedScope&) = delete;
+  SuspendedScope& operator=(const SuspendedScope&) = delete;
+};
+
+// Makes a wait that is blocked or suspended come back and test its condition again.
+void WakeWaitingCode();
+
+// Runs a modal dialog until it is answered and gives its result.
+int RunDialog(QDialog& dialog);
+
+}  // namespace ui::detail

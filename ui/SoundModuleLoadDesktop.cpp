@@ -1,0 +1,25 @@
+// The sound module on the desktop (Linux and Windows) is a library of its own beside the
+// programs, loaded on the first sound.
+#include <QLibrary>
+#include <QString>
+#include <cstdio>
+
+#include "ui/QtBridge.h"
+#include "ui/SoundModule.h"
+
+namespace ui::detail {
+
+PlaySoundFunction LoadSoundModule(const std::vector<std::string>& folders) {
+  QString errors;
+  for (const std::string& folder : folders) {
+    QLibrary module(ToQString(folder) + QStringLiteral("/poteperia_sound"));
+    if (auto play = reinterpret_cast<PlaySoundFunction>(module.resolve("poteperia_play_sound"))) {
+      return play;  // the module stays loaded: QLibrary unloads only on unload()
+    }
+    errors += module.errorString() + QStringLiteral("; ");
+  }
+  std::fprintf(stderr, "no sound: %s\n", qPrintable(errors));
+  return nullptr;
+}
+
+}  // namespace ui::detail
