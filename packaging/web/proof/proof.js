@@ -1,0 +1,348 @@
+// Plays the web pages in headless Chromium as a player does, with keys and clicks, and checks
+// what the player sees and hears: the windows the page shows (the toolkit's windows in the page,
+// by their names, places and activation), what the page says to a screen reader (its live
+// region), the sounds started through Web Audio, and how the program ended.
+//
+// Usage: node proof.js play URL SHOTS          a whole game, then the album it opens
+//        node proof.js fault URL SHOTS ROW     one spoiled file (ROW: program file kind)
+//        node proof.js layouts URL SHOTS       every window's texts in the page's fonts
+// Prints one line a check; exits 1 on the first failure.
+"use strict";
+const fs = require("fs");
+const path = require("path");
+const { chromium } = require("playwright-core");
+
+const [, , command, baseUrl, shots, ...rest] = process.argv;
+fs.mkdirSync(shots, { recursive: true });
+const started = Date.now();
+const note = text => console.log(`  [${((Date.now() - started) / 1000).toFixed(1)} s] ${text}`);
+class Failure extends Error {}
+const fail = text => { throw new Failure(text); };
+
+let page;
+
+// The toolkit's windows in the page: name, whether shown and active, outer place and size.
+async function windows() {
+  return page.evaluate(() => {
+    const screen = document.getElementById("screen");
+    const root = screen.querySelector("#qt-shadow-container")?.shadowRoot;
+    if (!root) return [];
+    const origin = screen.getBoundingClientRect();
+    return [...root.querySelectorAll(".qt-window")].map(w => {
+      const r = w.getBoundingClientRect();
+      return { id: w.id, name: w.querySelector(".window-name")?.textContent ?? "",
+               shown: w.style.display === "block", active: !w.classList.contains("inactive"),
+               framed: !w.classList.contains("frameless"),
+               left: Math.round(r.left - origin.left), top: Math.round(r.top - origin.top),
+               width: Math.round(r.width), height: Math.round(r.height) };
+    });
+  });
+}
+
+async function until(what, test, seconds) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    const result = await test();
+    if (result) return result;
+    if (Date.now() > deadline) fail(`${what} within ${seconds} s`);
+    await page.waitForTimeout(20);
+  }
+}
+
+const named = (name, list) => list.find(w => w.shown && name.test(w.name));
+const waitWindow = (name, seconds = 30) =>
+  until(`no window named ${name}`, async () => named(name, await windows()), seconds);
+const waitGone = (name, seconds = 30) =>
+  until(`the window named ${name} did not go`, async () => !named(name, await windows()), seconds);
+const waitActive = (name, seconds = 30) =>
+  until(`the window named ${name} was not activated`, async () => {
+    const w = named(name, await windows());
+    return w && w.active ? w : null;
+  }, seconds);
+const pageState = () => page.evaluate(() => ({ state: poteperiaPage.state, exit: poteperiaPage.exit,
+  sounds: poteperiaPage.sounds, audio: poteperiaPage.audio?.state, errors: poteperiaPage.errors }));
+
+// What the page has said to a screen reader, from line `from` on.
+const said = (from = 0) => page.evaluate(n => poteperiaPage.said.slice(n), from);
+async function listen(pattern, from, seconds = 30) {
+  return until(`the page did not say ${pattern}`, async () => {
+    const lines = await said(from);
+    const i = lines.findIndex(line => pattern.test(line));
+    return i < 0 ? null : { line: lines[i], next: from + i + 1 };
+  }, seconds);
+}
+
+async function shot(name) {
+  const file = path.join(shots, `${name}.png`);
+  await page.locator("main").screenshot({ path: file });
+  return file;
+}
+
+// The screen the desktop game centres on is the page's 1024 by 768.
+function expectCentred(w) {
+  const left = Math.round((1024 - w.width) / 2), top = Math.round((768 - w.height) / 2);
+  if (Math.abs(w.left - left) > 1 || Math.abs(w.top - top) > 1)
+    fail(`${w.name} is at ${w.left},${w.top} (${w.width}x${w.height}); centred is ${left},${top}`);
+}
+
+async function open(url, withSound) {
+  // The runtime leaves the page by an exception when the program ends or its start routine
+  // returns to the event loop; anything else is an error.
+  page.on("pageerror", error => {
+    if (!["unwind", "ExitStatus"].includes(error.message) && !/^ExitStatus/.test(error.name))
+      console.log(`  page error: ${error.message}`);
+  });
+  await page.goto(url);
+  if (!withSound) return;
+  await until("the page did not offer to start", async () =>
+    (await pageState()).state === "cover", 60);
+  await shot("cover");
+}
+
+async function play() {
+  await open(baseUrl, true);
+  // The player's first key starts the program, and with it the sound.
+  await page.keyboard.press("Enter");
+  const logo = await waitWindow(/^Pelkano$/, 20);
+  expectCentred(logo);
+  if (logo.framed) fail("the logo has a frame");
+  const jingle = await until("no jingle in Web Audio", async () => {
+    const state = await pageState();
+    return state.sounds.find(s => s.file === "PLDEMO.WAV");
+  }, 10);
+  if (jingle.state !== "running" || (await pageState()).audio !== "running")
+    fail(`the jingle's audio is ${jingle.state}`);
+  note(`the logo is centred at ${logo.left},${logo.top}; the jingle plays (${jingle.seconds} s, Web Audio ${jingle.state})`);
+  await page.waitForTimeout(1000);
+  await shot("logo");
+  // Shift at the logo cuts the jingle off with the silent sound.
+  await page.keyboard.press("Shift");
+  const cut = await until("Shift did not cut the jingle off", async () =>
+    (await pageState()).sounds.find(s => s.file === "Dummy.wav"), 10);
+  note(`Shift played ${cut.file} in the jingle's place`);
+
+  // The opening sings its first verse, then the title waits; R replays it with the next verse.
+  const refrain = /^♪ぽぉ～てぇ～ぺぇ～りぃ～あぁ～～$/;
+  let heard = await listen(/^♪遅刻遅刻と　パンくわえ～$/, 0, 40);
+  await shot("opening");
+  heard = await listen(refrain, heard.next, 40);
+  const title = /^左クリックでスタート、右クリックで…$/;
+  let w = await waitWindow(title, 30);
+  await waitActive(title, 10);
+  await shot("title");
+  note(`verse 1 sung; the title is at ${w.left},${w.top}`);
+  await page.keyboard.press("r");
+  await waitGone(title, 10);
+  heard = await listen(/^♪犬に追われて　すってんころりん$/, heard.next, 40);
+  heard = await listen(refrain, heard.next, 40);
+  w = await waitActive(title, 30);
+  note("R replayed the opening with verse 2");
+  await page.keyboard.press("Enter");
+  await waitGone(title, 10);
+
+  for (const name of ["説明なのねん (1/3)", "説明なのねん (2/3)", "説明なのねん (3/3)", "Here we GO!"]) {
+    const box = new RegExp(`^${name.replace(/[()]/g, "\\$&")}$`);
+    const shown = await waitActive(box, 20);
+    if (name.endsWith("(1/3)")) { expectCentred(shown); await shot("briefing-1"); }
+    await page.keyboard.press("Enter");
+    await waitGone(box, 10);
+  }
+  note("the four briefing boxes answered with Enter");
+
+  const mainName = /^ぽてぺりあ　メイン画面$/, messageName = /^メッセージ$/;
+  const main = await waitActive(mainName, 30);
+  const message = await waitWindow(messageName, 5);
+  if (message.top <= main.top) fail("the message window is not below the main window");
+  await shot("days-run");
+  let from = (await said()).length;
+  await page.keyboard.press(" ");
+  await waitActive(messageName, 10);
+  heard = await listen(/^［/, from, 10);
+  await page.waitForTimeout(300);
+  await shot("event-told");
+  note(`Space stopped time: ${heard.line.split("\n").join(" / ")}`);
+
+  // The phone from the main window: Tab to its button, Space; Enter answers.
+  await page.mouse.click(main.left + main.width / 2, main.top + 12);
+  await waitActive(mainName, 5);
+  await page.keyboard.press("Tab");
+  await page.keyboard.press(" ");
+  const phone = await waitActive(/^女子雄と電話$/, 10);
+  heard = await listen(/ぽてぺん度 [0-9]/, from, 10);
+  await shot("phone");
+  note(`the phone: ${heard.line}`);
+  await page.keyboard.press("Enter");
+  await waitGone(/^女子雄と電話$/, 10);
+  await waitActive(mainName, 10);
+  // Back to the message window's 次いってみよう, with a click as a player would.
+  await page.mouse.click(message.left + message.width - 60, message.top + message.height - 30);
+  await waitActive(mainName, 10);
+  note("the phone answered; a click on the message window let time run on");
+
+  // Time stopped on as many days as can be, so that a heroine's degree passes 10. Each key waits
+  // for the window that the game activates for it, or for graduation, which ends the days.
+  let stops = 0;
+  const graduation = /^卒業式$/;
+  const activeOrGraduation = (name, what, seconds) => until(what, async () => {
+    const list = await windows();
+    if (named(graduation, list)) return "graduation";
+    const w = named(name, list);
+    return w && w.active ? "active" : null;
+  }, seconds);
+  for (;;) {
+    if (await activeOrGraduation(mainName, "neither the main window nor graduation", 60) ===
+        "graduation") break;
+    from = (await said()).length;
+    await page.keyboard.press(" ");
+    if (await activeOrGraduation(messageName, "time did not stop", 30) === "graduation") break;
+    await listen(/^［/, from, 10);
+    ++stops;
+    await page.keyboard.press(" ");
+  }
+  note(`stopped time ${stops} times in the school years`);
+
+  let box = await waitActive(graduation, 60);
+  expectCentred(box);
+  await shot("graduation");
+  // Enter says いいえ, its default, and the question comes again; Y says はい.
+  await page.waitForTimeout(500);
+  await shot("graduation-0");
+  await page.keyboard.press("Enter");
+  await page.waitForTimeout(100);
+  await shot("graduation-1");
+  await until("the graduation question was not asked again", async () => {
+    const b = named(graduation, await windows());
+    return b && b.active && b.id !== box.id ? b : null;
+  }, 10);
+  await page.keyboard.press("y");
+  await waitGone(graduation, 10);
+  const scroll = await waitWindow(/^告白$/, 20);
+  await page.waitForTimeout(500);
+  await shot("scroll");
+  box = await waitActive(/^ぽてぺん$/, 20);
+  await page.keyboard.press("Enter");
+  await waitGone(/^ぽてぺん$/, 10);
+  from = (await said()).length;
+  const confession = await until("no confession after the scroll", async () => {
+    const c = (await windows()).find(x => x.shown && x.name === "告白" && x.id !== scroll.id);
+    return c;
+  }, 20);
+  heard = await listen(/^「/, 0, 10);
+  expectCentred(confession);
+  await page.waitForTimeout(300);
+  await shot("confession");
+  note(`the confession: ${heard.line.split("\n")[0]}`);
+  await page.keyboard.press("Enter");
+  const roll = await waitWindow(/^Ending$/, 10).catch(async () => {
+    const state = await pageState();
+    fail(state.exit ? `the gag ending came after ${stops} stops` : "no staff roll");
+  });
+  await page.waitForTimeout(3000);
+  await shot("staff-roll");
+  note(`the staff roll at ${roll.left},${roll.top}`);
+  box = await waitActive(/^凝るねー$/, 60);
+  await shot("album-question");
+  await page.keyboard.press("y");
+
+  // The album opens in the game's place.
+  await page.waitForURL(/ppAlbum\.html$/, { timeout: 20000 });
+  const album = await waitActive(/^Poteperia Album Mode$/, 30);
+  expectCentred(album);
+  await shot("album");
+  await page.keyboard.press(" ");
+  await page.waitForTimeout(3000);
+  await shot("album-pictures");
+  note(`the album opened at ${album.left},${album.top} and shows its pictures`);
+}
+
+// One spoiled file: a picture gives its error box naming the file and the folder and ends the
+// program with status 1; a sound that cannot be played lets the game go on.
+async function fault(program, file, kind) {
+  const url = program === "album" ? baseUrl + "ppAlbum.html" : baseUrl;
+  await open(url, program === "game");
+  if (program === "game") {
+    await page.keyboard.press("Enter");
+    if (file.endsWith(".WAV")) {
+      await waitWindow(/^Pelkano$/, 20);
+      await until("no alert in place of the jingle", async () =>
+        (await pageState()).sounds.find(s => s.file === "(alert)"), 10);
+      note(`${file} ${kind}: the alert sounded in its place`);
+      return;
+    }
+    // The pictures are read after the briefing.
+    const title = /^左クリックでスタート、右クリックで…$/;
+    await waitActive(title, 60);
+    await page.keyboard.press("Enter");
+    for (let i = 0; i < 4; ++i) {
+      await until("no briefing box", async () =>
+        (await windows()).find(w => w.shown && w.active && /^(説明なのねん|Here we GO!)/.test(w.name)), 20);
+      await page.keyboard.press("Enter");
+      await page.waitForTimeout(200);
+    }
+  } else {
+    const album = await waitActive(/^Poteperia Album Mode$/, 30);
+    const buttons = { EVE00: 0, EVE01: 1, EVE02: 2, EVE03: 3, EVE04: 3, EVE05: 0 };
+    for (let i = 0; i < buttons[file.slice(0, 5)]; ++i) await page.keyboard.press("Tab");
+    await page.keyboard.press(" ");
+  }
+  const title = program === "album" ? /^ぽてぺんアルバム$/ : /^ぽてぺりあ$/;
+  await waitActive(title, 40);
+  await shot(`error-${program}-${file}`);
+  await page.keyboard.press("Enter");
+  const state = await until("the program did not end", async () => {
+    const s = await pageState();
+    return s.exit ? s : null;
+  }, 10);
+  if (state.exit.code !== 1) fail(`ended with ${JSON.stringify(state.exit)}, not status 1`);
+  const report = state.errors.find(line => line.includes(`${file} (/game)`));
+  if (!report) fail(`the report does not name ${file} and the folder: ${state.errors.join(" | ")}`);
+  note(`${file} ${kind}: the error box, then status 1 (${report})`);
+}
+
+// Every window of both programs against its layout, in the page's fonts (LayoutCheck.cpp):
+// each layout font drawn with the page's subset of its stand-in, no text clipped.
+async function layouts() {
+  const lines = [];
+  const done = new Promise(resolve => page.on("console", message => {
+    if (message.text().startsWith("@")) lines.push(message.text());
+    if (message.text() === "@done") resolve();
+  }));
+  await open(baseUrl + "layout_check.html", false);
+  await Promise.race([done, page.waitForTimeout(60000)]);
+  if (!lines.includes("@done")) fail(`the layout check did not finish: ${lines.join(" | ")}`);
+  const fonts = lines.filter(line => line.startsWith("@font "));
+  const windows = lines.filter(line => line.startsWith("@window "));
+  for (const line of fonts)
+    if (!/ Poteperia (PGothic|Gothic|PMincho)$/.test(line)) fail(`not drawn in the page's font: ${line}`);
+  const clipped = windows.filter(line => !line.endsWith(" fits"));
+  if (clipped.length) fail(`texts clipped: ${clipped.join(" | ")}`);
+  // The twelve windows of the two programs, the phone window among them.
+  if (windows.length < 12 || !windows.some(line => line.startsWith("@window Form4 ")))
+    fail(`only ${windows.length} windows checked: ${windows.join(" | ")}`);
+  note(fonts.map(line => line.slice(6)).join(", "));
+  note(`${windows.length} windows, every text inside its control: ${windows.map(l => l.split(" ")[1]).join(" ")}`);
+}
+
+(async () => {
+  const browser = await chromium.launch({
+    executablePath: process.env.POTEPERIA_CHROMIUM || "/usr/bin/chromium",
+    args: ["--no-sandbox", "--autoplay-policy=user-gesture-required"],
+  });
+  page = await browser.newPage({ viewport: { width: 1100, height: 800 } });
+  let status = 0;
+  try {
+    if (command === "play") await play();
+    else if (command === "fault") await fault(...rest);
+    else if (command === "layouts") await layouts();
+    else fail(`unknown command ${command}`);
+    console.log(`PASS: ${command} ${rest.join(" ")}`);
+  } catch (error) {
+    await shot("failure").catch(() => {});
+    console.log(`FAIL: ${error instanceof Failure ? error.message : error.stack}`);
+    const list = await windows().catch(() => []);
+    console.log(`  windows: ${list.filter(w => w.shown).map(w => `${w.name}${w.active ? "*" : ""}`).join(" | ")}`);
+    status = 1;
+  }
+  await browser.close();
+  process.exit(status);
+})();
