@@ -15,11 +15,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QString>
-#include <QThread>
 #include <QWidget>
 #include <array>
 #include <cstdio>
 
+#include "BareSleep.h"
 #include "DayTimes.h"
 
 namespace {
@@ -49,7 +49,7 @@ QDate RunSchoolDays(const std::array<QPixmap, 26>& pictures, QLabel& picture, QL
     NextDate(y, m, d);
     QCoreApplication::processEvents();
     times.BeforeSleep();
-    QThread::msleep(10);
+    bench::BareSleep(10);
     times.AfterSleep(10);
     stop.setFocus();
     year.setText(QStringLiteral("%1年目").arg(y));

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The browser's figures (bench/web.js), each beside its floor in the same round: the game's page
+# against a bare Qt for WebAssembly page with one window and one picture (transfer and time to
+# the logo), the school years against the bare Qt day built for the browser, and the processor
+# time while the title waits. Builds the `wasm-bench` preset in the Debian 13 tree
+# (packaging/web/tree.sh; Qt for WebAssembly as packaging/web/build.sh makes it), serves the
+# pages on this machine only and runs them in the tree's Chromium, headless.
+# Usage: bash bench/run_web.sh [ROUNDS]   (default 3). Needs root (the tree).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds=${1:-3}
+site=build/web-bench
+cache=/root/.cache/poteperia/web-proof
+
+bash packaging/web/tree.sh >/dev/null
+bash packaging/web/tree.sh run bash -c "
+  set -e
+  bash packaging/web/build-qt-wasm.sh >/dev/null
+  cmake --preset wasm-bench >/dev/null
+  cmake --build --preset wasm-bench >/dev/null
+  rm -rf $site
+  cmake --install build/wasm-bench --prefix $site >/dev/null
+  cp build/wasm-bench/bench/pages/*.html $site/
+  for p in school_years_bench bare_school_day bare_logo; do
+    cp build/wasm-bench/poteperia-game/\$p.js build/wasm-bench/poteperia-game/\$p.wasm $site/ 2>/dev/null ||
+      cp build/wasm-bench/bench/\$p.js build/wasm-bench/bench/\$p.wasm $site/
+  done
+  mkdir -p $cache
+  cp packaging/web/proof/package.json packaging/web/proof/package-lock.json $cache/
+  cd $cache && npm ci --no-audit --no-fund >/dev/null"
+
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port" >/dev/null 2>&1 &
+server=$!
+trap 'kill $server 2>/dev/null || true' EXIT
+until python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/index.html')" 2>/dev/null; do
+  sleep 0.2
+done
+echo "$(uname -srm); $(nproc) cores; Chromium $(bash packaging/web/tree.sh run chromium --version 2>/dev/null |
+  awk '{print $2}'); $rounds rounds; $(date -u '+%Y-%m-%d %H:%M UTC'); load average $(cut -d' ' -f1-3 /proc/loadavg)"
+bash packaging/web/tree.sh run env NODE_PATH="$cache/node_modules" \
+  node bench/web.js "http://127.0.0.1:$port/" "$rounds"
+echo "load average at the end $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,0 +1,155 @@
+// The browser's figures, each beside its floor in the same round (bench/run_web.sh): what the
+// game's page transfers and how long it takes to the logo on screen, against a bare Qt for
+// WebAssembly page with one window and one picture; the school years against the bare Qt day
+// built for the browser; the page's processor time while the title waits.
+//
+// Usage: node web.js URL ROUNDS     prints "@ ROUND NAME VALUE" lines and the rounds' table.
+"use strict";
+const { chromium } = require("playwright-core");
+
+const [, , baseUrl, roundsText] = process.argv;
+const rounds = Number(roundsText || 3);
+const figures = {};
+const record = (round, name, value) => {
+  (figures[name] ??= []).push(value);
+  console.log(`@ ${round} ${name} ${value.toFixed(4)}`);
+};
+
+let browser;
+
+// A fresh profile each time: nothing cached, as a player's first visit.
+async function fresh() {
+  const context = await browser.newContext({ viewport: { width: 1100, height: 800 } });
+  const page = await context.newPage();
+  return { context, page };
+}
+
+// Resolves at the first painted frame that shows a window named `name`, with its time on the
+// page's clock (from the start of the navigation).
+const shownAt = (page, name) => page.evaluate(wanted => new Promise(resolve => {
+  const look = () => {
+    const root = document.querySelector("#qt-shadow-container")?.shadowRoot;
+    const shown = root && [...root.querySelectorAll(".qt-window")].some(w =>
+      w.style.display === "block" && w.querySelector(".window-name")?.textContent === wanted);
+    if (shown) requestAnimationFrame(() => resolve(performance.now()));
+    else requestAnimationFrame(look);
+  };
+  look();
+}), name);
+
+const transferred = page => page.evaluate(() =>
+  [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")]
+    .reduce((sum, entry) => sum + (entry.transferSize || entry.encodedBodySize || 0), 0));
+
+async function gameToLogo(round) {
+  const { context, page } = await fresh();
+  await page.goto(baseUrl + "index.html");
+  await page.waitForFunction(() => window.poteperiaPage?.state === "cover", null, { timeout: 60000 });
+  const ready = await page.evaluate(() => performance.now());
+  const pressed = await page.evaluate(() => performance.now());
+  await page.keyboard.press("Enter");
+  const logo = await shownAt(page, "Pelkano");
+  record(round, "game_to_logo_ms", ready + (logo - pressed));
+  record(round, "game_cover_ms", ready);
+  record(round, "game_key_to_logo_ms", logo - pressed);
+  record(round, "game_bytes", await transferred(page));
+
+  // The title waits: the page's main thread time over 10 s.
+  await page.waitForFunction(() => {
+    const root = document.querySelector("#qt-shadow-container")?.shadowRoot;
+    return root && [...root.querySelectorAll(".qt-window")].some(w =>
+      w.style.display === "block" && !w.classList.contains("inactive") &&
+      /^左クリックでスタート/.test(w.querySelector(".window-name")?.textContent ?? ""));
+  }, null, { timeout: 60000, polling: 100 });
+  await page.waitForTimeout(1000);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Performance.enable");
+  const busy = async () => (await cdp.send("Performance.getMetrics")).metrics
+    .find(m => m.name === "TaskDuration").value;
+  const before = await busy();
+  await page.waitForTimeout(10000);
+  record(round, "title_cpu_percent", (await busy() - before) / 10 * 100);
+  await context.close();
+}
+
+async function bareToLogo(round) {
+  const { context, page } = await fresh();
+  await page.goto(baseUrl + "bare_logo.html");
+  record(round, "bare_to_logo_ms", await shownAt(page, "BareLogo"));
+  record(round, "bare_bytes", await transferred(page));
+  await context.close();
+}
+
+// Runs a page whose program prints "@ NAME VALUE" figures and ends; gives them.
+async function printedFigures(round, file, prefix, last) {
+  const { context, page } = await fresh();
+  const seen = {};
+  const done = new Promise(resolve => page.on("console", message => {
+    const m = /^@ (\S+) (\S+)$/.exec(message.text());
+    if (m) {
+      seen[m[1]] = Number(m[2]);
+      if (m[1] === last) resolve();
+    }
+  }));
+  await page.goto(baseUrl + file);
+  await Promise.race([done, new Promise((_, reject) =>
+    setTimeout(() => reject(new Error(`${file} printed no ${last} within 120 s`)), 120000))]);
+  for (const [name, value] of Object.entries(seen))
+    if (name.startsWith(prefix)) record(round, name, value);
+  await context.close();
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+function row(label, name, floor, unit, goal, scale = 1) {
+  const values = (figures[name] ?? []).map(v => v * scale);
+  if (!values.length) return console.log(`${label.padEnd(36)} | NOT MEASURED`);
+  const span = `${median(values).toFixed(3)} (${Math.min(...values).toFixed(3)}–${Math.max(...values).toFixed(3)}) ${unit}`;
+  let ratio = "", verdict = "information";
+  if (floor) {
+    const floors = (figures[floor] ?? []).map(v => v * scale);
+    const ratios = values.map((v, i) => v / floors[i]);
+    ratio = `${median(floors).toFixed(3)} ${unit} | ${median(ratios).toFixed(3)}x (${Math.min(...ratios).toFixed(3)}–${Math.max(...ratios).toFixed(3)})`;
+    if (goal) verdict = median(ratios) <= goal ? "met" : "MISSED";
+  } else if (goal) {
+    verdict = Math.max(...values) <= goal ? "met" : "MISSED";
+  }
+  console.log(`${label.padEnd(36)} | ${span.padEnd(34)} | ${ratio.padEnd(40)} | ${goal ? (floor ? `≤ ${goal}x` : `≤ ${goal} ${unit} every round`) : "(information)"} | ${verdict}`);
+}
+
+(async () => {
+  browser = await chromium.launch({
+    executablePath: process.env.POTEPERIA_CHROMIUM || "/usr/bin/chromium",
+    args: ["--no-sandbox", "--autoplay-policy=user-gesture-required"],
+  });
+  let failed = 0;
+  for (let round = 1; round <= rounds; ++round) {
+    // The order alternates by round, so that neither program always runs first.
+    const steps = [
+      () => gameToLogo(round), () => bareToLogo(round),
+      () => printedFigures(round, "school_years_bench.html", "school_", "school_sleep_loop_day_ms"),
+      () => printedFigures(round, "bare_school_day.html", "bare_", "bare_sleep_late_median_ms"),
+    ];
+    if (round % 2 === 0) steps.reverse();
+    for (const step of steps) {
+      try { await step(); } catch (error) { ++failed; console.log(`failed probe: ${error.message}`); }
+    }
+  }
+  await browser.close();
+  console.log(`\n${rounds} rounds; ${failed} failed probes`);
+  console.log(`${"Figure".padEnd(36)} | ${"median (min–max)".padEnd(34)} | ${"floor, same rounds | ratio".padEnd(40)} | goal | verdict`);
+  row("Transfer to the logo", "game_bytes", "bare_bytes", "MB", null, 1 / 1048576);
+  row("Time to the logo (first visit)", "game_to_logo_ms", "bare_to_logo_ms", "ms", null);
+  row("  the page ready for the first key", "game_cover_ms", null, "ms", null);
+  row("  from the key to the logo", "game_key_to_logo_ms", null, "ms", null);
+  row("School years vs the bare Qt day", "school_day_ms", "bare_day_ms", "ms", 1.0);
+  row("  overhead per day, median", "school_overhead_median_ms", "bare_overhead_median_ms", "ms", null);
+  row("  the 10 ms sleep's lateness, median", "school_sleep_late_median_ms", "bare_sleep_late_median_ms", "ms", null);
+  row("  vs a plain sleep loop", "school_day_ms", "school_sleep_loop_day_ms", "ms", null);
+  row("CPU 10 s: title", "title_cpu_percent", null, "%", 1);
+  process.exit(failed ? 1 : 0);
+})();
