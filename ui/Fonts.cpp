@@ -1,6 +1,9 @@
 #include "ui/Fonts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFont>
+#include <QString>
 #include <QTimer>
 
 namespace ui {
@@ -10,6 +13,17 @@ bool loaded = false;
 bool scheduled = false;
 
 }  // namespace
+
+void UseLayoutFonts() {
+  for (const detail::LayoutFont& font : detail::LayoutFonts()) {
+    QFont::insertSubstitutions(QString::fromUtf16(font.layoutName),
+                               {QString::fromUtf16(font.first), QString::fromUtf16(font.second)});
+  }
+  QFont standard;
+  standard.setFamilies({QString::fromUtf16(detail::StandardFamily())});
+  standard.setPointSizeF(9.0);
+  QApplication::setFont(standard);
+}
 
 void LoadLayoutFonts() {
   if (loaded) {

@@ -2,24 +2,17 @@
 // the page brings its own: subsets of the IPA fonts (the same widths as the Windows fonts the
 // layouts name) holding the characters the programs show, renamed as the fonts' licence asks
 // of a changed font. The page puts them into the virtual file system's /fonts folder.
-#include <QApplication>
-#include <QFont>
 #include <QFontDatabase>
 #include <QString>
 #include <QStringList>
 
 #include "ui/Fonts.h"
 
-namespace ui {
+namespace ui::detail {
 namespace {
 
-struct LayoutFont {
-  const char16_t* layoutName;
-  const char16_t* family;    // the subset's family
-  const char16_t* original;  // the IPA font's, should the whole font be put in its place
-  const char* file;
-};
-
+// The layout's name, the subset's family, the IPA font's (should the whole font be put in the
+// subset's place), the subset's file.
 constexpr LayoutFont kLayoutFonts[] = {
     {u"ＭＳ Ｐゴシック", u"Poteperia PGothic", u"IPAPGothic", "/fonts/poteperia-pgothic.ttf"},
     {u"ＭＳ ゴシック", u"Poteperia Gothic", u"IPAGothic", "/fonts/poteperia-gothic.ttf"},
@@ -29,19 +22,13 @@ constexpr LayoutFont kLayoutFonts[] = {
 
 }  // namespace
 
-void UseLayoutFonts() {
-  for (const LayoutFont& font : kLayoutFonts) {
-    QFont::insertSubstitutions(
-        QString::fromUtf16(font.layoutName),
-        {QString::fromUtf16(font.family), QString::fromUtf16(font.original)});
-  }
-  QFont standard;
-  standard.setFamilies({QString::fromUtf16(kLayoutFonts[0].layoutName)});
-  standard.setPointSizeF(9.0);
-  QApplication::setFont(standard);
+std::span<const LayoutFont> LayoutFonts() {
+  return kLayoutFonts;
 }
 
-namespace detail {
+const char16_t* StandardFamily() {
+  return kLayoutFonts[0].layoutName;
+}
 
 void AddMissingLayoutFonts() {
   QStringList added;
@@ -54,5 +41,4 @@ void AddMissingLayoutFonts() {
   }
 }
 
-}  // namespace detail
-}  // namespace ui
+}  // namespace ui::detail
