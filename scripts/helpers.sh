@@ -122,3 +122,13 @@ spoil_file() {
     *) echo "spoil_file: no such fault: $2" >&2; return 2 ;;
   esac
 }
+
+# Builds the configured CMake folder $1 with $2 jobs, its whole output kept in $1/build.log.
+# Shows Ninja's progress line ([n/m]) every 100 steps, so that a long build shows it lives, and
+# every error; fails as the build does.
+build_showing_progress() {
+  cmake --build "$1" --parallel "$2" 2>&1 | tee "$1/build.log" |
+    awk '/^\[[0-9]+\/[0-9]+\]/ { split($1, p, /[\/\[\]]/); if (p[2] % 100 == 0) print $1 > "/dev/stderr" }
+         /error:|FAILED/ { print > "/dev/stderr" }'
+  return "${PIPESTATUS[0]}"
+}

@@ -7,6 +7,7 @@
 # Usage: packaging/web/build-qt-wasm.sh        prints the folder Qt is installed in
 # Settings: POTEPERIA_CACHE (default ~/.cache/poteperia), POTEPERIA_JOBS (default: all cores).
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/helpers.sh"
 cache="${POTEPERIA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/poteperia}"
 jobs="${POTEPERIA_JOBS:-$(nproc)}"
 start=$(date +%s)
@@ -55,13 +56,10 @@ say "configuring into $build_dir"
   exit 1
 }
 say "building with $jobs jobs"
-cmake --build "$build_dir" --parallel "$jobs" 2>&1 | tee "$build_dir/build.log" |
-  awk '/^\[[0-9]+\/[0-9]+\]/ { split($1, p, /[\/\[\]]/); if (p[2] % 100 == 0) print $1 > "/dev/stderr" }
-       /error:|FAILED/ { print > "/dev/stderr" }'
-if [ "${PIPESTATUS[0]}" -ne 0 ]; then
+build_showing_progress "$build_dir" "$jobs" || {
   say "build failed (log: $build_dir/build.log)"
   exit 1
-fi
+}
 say "installing into $prefix"
 cmake --install "$build_dir" >"$build_dir/install.log"
 touch "$stamp"

@@ -9,6 +9,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 project="$(cd "$here/../.." && pwd)"
+source "$project/scripts/helpers.sh"
 cache="${POTEPERIA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/poteperia}"
 jobs="${POTEPERIA_JOBS:-$(nproc)}"
 start=$(date +%s)
@@ -106,14 +107,10 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   exit 1
 }
 say "building with $jobs jobs (an hour or two on 2 cores)"
-# Ninja's own progress line ([n/m]) is printed every 100 steps, so a long build shows it lives.
-cmake --build "$build_dir" --parallel "$jobs" 2>&1 | tee "$build_dir/build.log" |
-  awk '/^\[[0-9]+\/[0-9]+\]/ { split($1, p, /[\/\[\]]/); if (p[2] % 100 == 0) print $1 > "/dev/stderr" }
-       /error|FAILED/ { print > "/dev/stderr" }'
-if [ "${PIPESTATUS[0]}" -ne 0 ]; then
+build_showing_progress "$build_dir" "$jobs" || {
   say "build failed (log: $build_dir/build.log)"
   exit 1
-fi
+}
 say "installing into $prefix"
 cmake --install "$build_dir" >"$build_dir/install.log"
 touch "$stamp"
