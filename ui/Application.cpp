@@ -60,6 +60,7 @@ void SetWindowIcon(std::string_view iconName) {
 }  // namespace
 
 void ConfigureToolkit(std::string_view title) {
+  detail::LetWindowsGoAtExit();
   UseLayoutFonts();
   LoadJapaneseTranslations();
   SetApplicationTitle(title);

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -26,6 +27,7 @@ namespace {
 
 int loadedForms = 0;
 std::function<void()> lastWindowHook;
+bool programEnding = false;
 
 // The frame of a window: none for a borderless one.
 QMargins FrameOf(BorderStyle border, const QWidget* widget) {
@@ -582,9 +584,9 @@ const std::vector<FormSlot*>& FormSlot::All() {
 
 FormSlot::~FormSlot() {
   std::erase(Slots(), this);
-  // A window still loaded when the program's globals go away outlived the toolkit; its widgets
-  // are gone with it, so it is let go rather than destroyed.
-  if (form_ && QCoreApplication::instance() == nullptr) {
+  // A window still loaded when the program's globals go away outlived the toolkit, or the
+  // toolkit's state that its widgets need: it is let go rather than destroyed.
+  if (form_ && (programEnding || QCoreApplication::instance() == nullptr)) {
     (void)form_.release();
   }
 }
@@ -611,6 +613,12 @@ void FormSlot::Release() {
   form_->TearDown();
   form_->slot_ = nullptr;
   DisposeLater(std::move(form_));
+}
+
+void detail::LetWindowsGoAtExit() {
+  // Registered after the windows' globals were made, so it runs before they go.
+  static const bool registered = [] { return std::atexit([] { programEnding = true; }) == 0; }();
+  (void)registered;
 }
 
 int LoadedFormCount() {

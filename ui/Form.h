@@ -265,4 +265,9 @@ namespace ui::detail {
 // Called when the last loaded window has been unloaded (the application ends then, once the
 // program's start routine has returned).
 void SetLastWindowHook(std::function<void()> hook);
+
+// Windows still loaded when the program ends through exit() are let go from then on, not
+// destroyed: the toolkit ends the program so when its display's connection breaks, and by the
+// time the windows' globals go, the toolkit's state that destroying them needs has gone.
+void LetWindowsGoAtExit();
 }  // namespace ui::detail

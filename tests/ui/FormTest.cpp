@@ -560,6 +560,25 @@ TEST_F(FormTest, ControlsOutliveTheEventsTheirWidgetsGetWhileTheWindowGoesAway) 
   EXPECT_EQ(watcher.seen, "押す");
 }
 
+// A window of the program's, as the programs' windows are: a global, still loaded when the
+// program ends.
+ui::FormHandle<TestForm> windowAtExit;
+
+TEST(ProgramEnd, AWindowStillShownWhenTheToolkitEndsTheProgramIsLetGo) {
+  // The toolkit ends the program with exit() when the connection to the display breaks (the
+  // player's session ends). The program's windows are still loaded then, and the toolkit's own
+  // state that destroying them would need has gone before them.
+  EXPECT_EXIT(
+      {
+        windowAtExit.Show();
+        if (!QTest::qWaitForWindowExposed(windowAtExit->Widget())) {
+          std::exit(3);
+        }
+        std::exit(1);
+      },
+      ::testing::ExitedWithCode(1), "");
+}
+
 TEST(Focus, FocusOnAControlOfAnotherWindowActivatesThatWindow) {
   ui::FormHandle<TestForm> first;
   ui::FormHandle<TestForm> second;
