@@ -124,7 +124,7 @@ function row(label, name, floor, unit, goal, scale = 1) {
 (async () => {
   browser = await chromium.launch({
     executablePath: process.env.POTEPERIA_CHROMIUM || "/usr/bin/chromium",
-    args: ["--no-sandbox", "--autoplay-policy=user-gesture-required"],
+    args: ["--autoplay-policy=user-gesture-required"],
   });
   let failed = 0;
   for (let round = 1; round <= rounds; ++round) {

@@ -98,7 +98,7 @@ run_step faults faults || true
 # sends it (gzip -9 stands for the host's compression).
 size() {
   local files total=0 packed=0 f
-  files=$(cd build/web && ls index.html qtloader.js loader.js page.css poteperia.js poteperia.wasm \
+  files=$(cd build/web && ls index.html qtloader.js loader.js page.css frames.css poteperia.js poteperia.wasm \
     ppAlbum.html files/* fonts/*.ttf translations/*)
   for f in $files; do
     total=$((total + $(stat -c %s "build/web/$f")))

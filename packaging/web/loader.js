@@ -58,6 +58,22 @@ async function fetchFile(path) {
   return new Uint8Array(await response.arrayBuffer());
 }
 
+// Adds the style of the windows' frames (`css`) to the toolkit's part of the page `screen`, as
+// soon as the toolkit has made it.
+function styleFrames(screen, css) {
+  const add = () => {
+    const root = screen.querySelector("#qt-shadow-container")?.shadowRoot;
+    if (!root) return false;
+    const style = document.createElement("style");
+    style.textContent = css;
+    root.appendChild(style);
+    return true;
+  };
+  if (add()) return;
+  const watch = new MutationObserver(() => { if (add()) watch.disconnect(); });
+  watch.observe(screen, { childList: true });
+}
+
 async function startPage(settings) {
   const page = window.poteperiaPage;
   const cover = document.getElementById("cover");
@@ -79,10 +95,11 @@ async function startPage(settings) {
   // The program is compiled while its files come and the page waits for the player, so that it
   // starts at once on the first key.
   const module = WebAssembly.compileStreaming(fetch(settings.program + ".wasm"));
-  let files;
+  let files, frames;
   try {
-    [files] = await Promise.all([
-      Promise.all(wanted.map(async ([inside, path]) => [inside, await fetchFile(path)])), module]);
+    [files, frames] = await Promise.all([
+      Promise.all(wanted.map(async ([inside, path]) => [inside, await fetchFile(path)])),
+      fetchFile("frames.css"), module]);
   } catch (error) {
     say("読み込めませんでした: " + error);
     page.state = "failed";
@@ -130,6 +147,7 @@ async function startPage(settings) {
   };
   config.poteperiaEnded = code => ended({ code, crashed: false });
   if (settings.sound) config.poteperiaSound = makeSound(page);
+  if (frames) styleFrames(screen, new TextDecoder().decode(frames));
   cover.hidden = true;
   page.state = "starting";
   // The keys the programs take are theirs, not the page's: Space does not scroll, Tab does not

@@ -30,7 +30,20 @@ async function windows() {
     const origin = screen.getBoundingClientRect();
     return [...root.querySelectorAll(".qt-window")].map(w => {
       const r = w.getBoundingClientRect();
-      return { id: w.id, name: w.querySelector(".window-name")?.textContent ?? "",
+      // The title's colour, its bar's dimming and the colours behind it (the bar's own, or
+      // the window's where the bar has none).
+      const bar = w.querySelector(".title-bar"), title = w.querySelector(".window-name");
+      const barStyle = bar ? getComputedStyle(bar) : null;
+      const behind = barStyle ? `${barStyle.backgroundColor} ${barStyle.backgroundImage}` : "";
+      const colours = (behind.match(/rgba?\([^)]*\)/g) ?? [])
+        .filter(c => !/^rgba\(.*,\s*0\)$/.test(c));
+      const titleStyle = {
+        colour: title ? getComputedStyle(title).color : "",
+        font: title ? getComputedStyle(title).fontFamily : "",
+        opacity: barStyle ? Number(barStyle.opacity) : 1,
+        behind: colours.length ? colours : [getComputedStyle(w).backgroundColor],
+      };
+      return { id: w.id, name: w.querySelector(".window-name")?.textContent ?? "", titleStyle,
                shown: w.style.display === "block", active: !w.classList.contains("inactive"),
                framed: !w.classList.contains("frameless"),
                left: Math.round(r.left - origin.left), top: Math.round(r.top - origin.top),
@@ -83,6 +96,26 @@ function expectCentred(w) {
   const left = Math.round((1024 - w.width) / 2), top = Math.round((768 - w.height) / 2);
   if (Math.abs(w.left - left) > 1 || Math.abs(w.top - top) > 1)
     fail(`${w.name} is at ${w.left},${w.top} (${w.width}x${w.height}); centred is ${left},${top}`);
+}
+
+// A frame's title as readable as on a desktop: at least 4.5 to 1 (the contrast asked of text
+// on the web) against every colour behind it, its bar's dimming included, in the page's font.
+function expectReadableTitle(w) {
+  const rgb = text => (text.match(/[\d.]+/g) ?? []).slice(0, 3).map(Number);
+  const luminance = ([r, g, b]) => {
+    const linear = c => (c /= 255) <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+  };
+  const { colour, font, opacity, behind } = w.titleStyle;
+  for (const back of behind.map(rgb)) {
+    // What the eye sees of the title through its bar's dimming.
+    const seen = rgb(colour).map((c, i) => opacity * c + (1 - opacity) * back[i]);
+    const [light, dark] = [luminance(seen), luminance(back)].sort((a, b) => b - a);
+    const ratio = (light + 0.05) / (dark + 0.05);
+    if (ratio < 4.5)
+      fail(`the title of ${w.name} is ${colour} at opacity ${opacity} on rgb(${back}): contrast ${ratio.toFixed(2)}`);
+  }
+  if (!/Poteperia PGothic/.test(font)) fail(`the title of ${w.name} is drawn in ${font}`);
 }
 
 async function open(url, withSound) {
@@ -161,6 +194,13 @@ async function play() {
   await page.waitForTimeout(300);
   await shot("event-told");
   note(`Space stopped time: ${heard.line.split("\n").join(" / ")}`);
+  // The frames of an active and an inactive window, both readable.
+  const told = await windows();
+  for (const name of [mainName, messageName]) expectReadableTitle(named(name, told));
+  if (named(mainName, told).active || !named(messageName, told).active)
+    fail("the message window is not the active one while it tells the event");
+  note(`the titles readable: ${[mainName, messageName].map(n => named(n, told))
+    .map(w => `${w.name} ${w.titleStyle.colour} on ${w.titleStyle.behind.join(", ")}`).join("; ")}`);
 
   // The phone from the main window: Tab to its button, Space; Enter answers.
   await page.mouse.click(main.left + main.width / 2, main.top + 12);
@@ -326,7 +366,7 @@ async function layouts() {
 (async () => {
   const browser = await chromium.launch({
     executablePath: process.env.POTEPERIA_CHROMIUM || "/usr/bin/chromium",
-    args: ["--no-sandbox", "--autoplay-policy=user-gesture-required"],
+    args: ["--autoplay-policy=user-gesture-required"],
   });
   page = await browser.newPage({ viewport: { width: 1100, height: 800 } });
   let status = 0;
