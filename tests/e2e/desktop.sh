@@ -244,7 +244,10 @@ client_geometry() {
 
 # Frame extents "left right top bottom" that the window manager put around window $1.
 frame_extents() {
-  xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'
+  local extents
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+  [ -n "$extents" ] || fail "window $1 has no frame extents from the window manager (is it running?)"
+  echo "$extents"
 }
 
 expect_client_size() {
