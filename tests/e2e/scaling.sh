@@ -97,6 +97,9 @@ window_shot "$main" main-stopped
 window_shot "$message" event-told
 shot event-told
 click "$message" 484 68
+# The days run on before the phone is asked for: a click on the main window while time still
+# stands, the message window's click not yet handled on a busy machine, opens nothing.
+window_becomes "$main" 0.3 running changing || fail "the calendar did not run on"
 
 click "$main" 232 84
 phone=$(wait_window "^女子雄と電話\$")
