@@ -204,20 +204,15 @@ cat >"$install_tree/tmp/start.sh" <<'INNER'
 set -eu
 pids=""
 trap 'kill $pids 2>/dev/null || true' EXIT
-# A display number free here and on the machine (X's sockets are shared with it).
-for n in $(seq 77 99); do
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/tmp/xvfb.log 2>&1 &
-  screen=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 50); do
-    kill -0 "$screen" 2>/dev/null || break
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  xdpyinfo >/dev/null 2>&1 && break
-  kill "$screen" 2>/dev/null || true
+# A display free here and on the machine, whose X sockets are shared with this tree: the server
+# picks it itself and says its number once it takes connections.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>/tmp/display >/tmp/xvfb.log 2>&1 &
+pids="$!"
+for _ in $(seq 300); do
+  grep -sqx '[0-9][0-9]*' /tmp/display && break
+  sleep 0.1
 done
-pids="$screen"
+export DISPLAY=":$(cat /tmp/display)"
 openbox >/tmp/openbox.log 2>&1 &
 pids="$pids $!"
 for _ in $(seq 100); do

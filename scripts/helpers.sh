@@ -60,17 +60,35 @@ wait_for_window_manager() {
   return 1
 }
 
-# A virtual screen with a window manager, as on a player's desktop, on the first free display
-# from :91: start_virtual_screen sets DISPLAY; stop_virtual_screen ends both.
+# Starts a virtual screen of size $1 (WIDTHxHEIGHT), its messages to the file $2, on a display
+# that the X server picks itself among the free ones (-displayfd): it skips a number taken by a
+# server in another mount namespace too (a Debian tree, a container), whose lock file this
+# machine's /tmp does not show but whose socket is shared. Sets xvfb_pid, and DISPLAY once the
+# server takes connections; returns 1 if it did not within 30 s.
+start_xvfb() {
+  local ready deadline=$((SECONDS + 30))
+  ready=$(mktemp)
+  # -noreset: the server would restart whenever its last client disconnects.
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$ready" >"$2" 2>&1 &
+  xvfb_pid=$!
+  until grep -qx '[0-9][0-9]*' "$ready"; do
+    if ! kill -0 "$xvfb_pid" 2>/dev/null || ((SECONDS >= deadline)); then
+      kill "$xvfb_pid" 2>/dev/null || true
+      rm -f "$ready"
+      return 1
+    fi
+    sleep 0.05
+  done
+  export DISPLAY=":$(cat "$ready")"
+  rm -f "$ready"
+}
+
+# A virtual screen with a window manager, as on a player's desktop: start_virtual_screen sets
+# DISPLAY; stop_virtual_screen ends both.
 screen_pids=()
 start_virtual_screen() {
-  local n
-  n=$(for n in $(seq 91 160); do [ -e "/tmp/.X$n-lock" ] || { echo "$n"; break; }; done)
-  # -noreset: the server would restart when the readiness check disconnects.
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-  screen_pids+=($!)
-  export DISPLAY=":$n"
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  start_xvfb 1024x768 /dev/null || { echo "the virtual screen did not start" >&2; return 1; }
+  screen_pids+=("$xvfb_pid")
   openbox >/dev/null 2>&1 &
   screen_pids+=($!)
   wait_for_window_manager || true

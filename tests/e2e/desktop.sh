@@ -101,31 +101,11 @@ start_wine() {
 
 start_desktop() {
   if $under_wine; then start_wine; fi
-  # A display number of its own, picked at random so that test runs side by side never share
-  # a screen; Xvfb's lock refuses a number in use, and then another is tried.
-  local n="" try xvfb
-  for try in $(seq 20); do
-    try=$((RANDOM % 900 + 100))
-    [ -e "/tmp/.X$try-lock" ] && continue
-    # -noreset: the server would restart when the readiness check disconnects, and refuse the
-    # window manager meanwhile.
-    Xvfb ":$try" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset \
-      >"$out/xvfb.log" 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do
-      kill -0 "$xvfb" 2>/dev/null || break
-      xdpyinfo -display ":$try" >/dev/null 2>&1 && break
-      sleep 0.1
-    done
-    if kill -0 "$xvfb" 2>/dev/null && xdpyinfo -display ":$try" >/dev/null 2>&1; then
-      pids+=("$xvfb")
-      n=$try
-      break
-    fi
-    kill "$xvfb" 2>/dev/null || true
-  done
-  [ -n "$n" ] || fail "the virtual screen did not start"
-  export DISPLAY=":$n"
+  # A display of its own, which the server picks among the free ones, so that test runs side
+  # by side never share a screen.
+  start_xvfb "${screen_width}x${screen_height}" "$out/xvfb.log" ||
+    fail "the virtual screen did not start"
+  pids+=("$xvfb_pid")
   openbox >"$out/openbox.log" 2>&1 &
   pids+=($!)
   wait_for_window_manager || fail "the window manager did not start"
