@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-3}
 site=build/web-bench
-cache=/root/.cache/poteperia/web-proof
+source scripts/helpers.sh
 
 bash packaging/web/tree.sh >/dev/null
 bash packaging/web/tree.sh run bash -c "
@@ -24,10 +24,8 @@ bash packaging/web/tree.sh run bash -c "
   for p in school_years_bench bare_school_day bare_logo; do
     cp build/wasm-bench/poteperia-game/\$p.js build/wasm-bench/poteperia-game/\$p.wasm $site/ 2>/dev/null ||
       cp build/wasm-bench/bench/\$p.js build/wasm-bench/bench/\$p.wasm $site/
-  done
-  mkdir -p $cache
-  cp packaging/web/proof/package.json packaging/web/proof/package-lock.json $cache/
-  cd $cache && npm ci --no-audit --no-fund >/dev/null"
+  done"
+modules=$(web_driver_modules "$PWD")
 
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port" >/dev/null 2>&1 &
@@ -38,6 +36,6 @@ until python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.
 done
 echo "$(uname -srm); $(nproc) cores; Chromium $(bash packaging/web/tree.sh run chromium --version 2>/dev/null |
   awk '{print $2}'); $rounds rounds; $(date -u '+%Y-%m-%d %H:%M UTC'); load average $(cut -d' ' -f1-3 /proc/loadavg)"
-bash packaging/web/tree.sh run env NODE_PATH="$cache/node_modules" \
+bash packaging/web/tree.sh run env NODE_PATH="$modules" \
   node bench/web.js "http://127.0.0.1:$port/" "$rounds"
 echo "load average at the end $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -44,14 +44,8 @@ mkdir -p "$out/sites" "$out/shots"
 run_step build bash packaging/web/build.sh || exit 1
 
 # The driver, installed from the lock file into the cache outside the clone.
-cache=/root/.cache/poteperia/web-proof
-install_driver() {
-  bash packaging/web/tree.sh run bash -c "
-    set -e
-    mkdir -p $cache
-    cp packaging/web/proof/package.json packaging/web/proof/package-lock.json $cache/
-    cd $cache && npm ci --no-audit --no-fund"
-}
+modules=""
+install_driver() { modules=$(web_driver_modules "$top"); }
 run_step driver install_driver || exit 1
 
 # One server on this machine only for every site below: the web folder as built, and its spoiled
@@ -68,7 +62,7 @@ base="http://127.0.0.1:$port"
 until curl -sf "$base/game/index.html" >/dev/null; do sleep 0.2; done
 
 drive() {
-  bash packaging/web/tree.sh run env NODE_PATH="$cache/node_modules" \
+  bash packaging/web/tree.sh run env NODE_PATH="$modules" \
     node packaging/web/proof/proof.js "$@"
 }
 

@@ -150,3 +150,21 @@ build_showing_progress() {
          /error:|FAILED/ { print > "/dev/stderr" }'
   return "${PIPESTATUS[0]}"
 }
+
+# Installs the browser proof's Node.js modules from packaging/web/proof's lock file into the
+# Debian 13 tree's cache, in a folder named by the lock file, so that proofs and benchmarks of
+# other versions of the lock file, run at the same time, each keep their own; prints the folder
+# of its node_modules. $1 is the project's folder.
+web_driver_modules() {
+  local project=$1 lock cache
+  lock=$(sha256sum "$project/packaging/web/proof/package-lock.json" | cut -c1-12)
+  cache=/root/.cache/poteperia/web-proof-$lock
+  bash "$project/packaging/web/tree.sh" run bash -c "
+    set -e
+    [ -f $cache/.installed ] && exit 0
+    rm -rf $cache.part && mkdir -p $cache.part
+    cp packaging/web/proof/package.json packaging/web/proof/package-lock.json $cache.part/
+    cd $cache.part && npm ci --no-audit --no-fund >&2
+    touch .installed && rm -rf $cache && mv $cache.part $cache" >&2 || return 1
+  echo "$cache/node_modules"
+}
