@@ -41,7 +41,7 @@ namespace detail {
 void DisposeAll();
 
 // Keeps `handler` for the waiting code to run as it resumes, in the order held, and wakes it:
-// for a window event that comes while the program's code is suspended (ui/EventLoop.h).
+// for a window event that comes while the program's code is suspended (ui/platform/EventLoop.h).
 void HoldUntilResumed(std::function<void()> handler);
 
 // Runs the handlers held so far; called by the waits each time they resume.

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "ui/Controls.h"
-#include "ui/EventLoop.h"
 #include "ui/Events.h"
 #include "ui/Picture.h"
 #include "ui/Types.h"
+#include "ui/platform/EventLoop.h"
 
 class QWidget;
 

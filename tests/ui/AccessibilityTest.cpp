@@ -7,9 +7,10 @@
 #include <ostream>
 
 #include "tests/support/Printers.h"
-#include "ui/Accessibility.h"
-#include "ui/Activation.h"
 #include "ui/Form.h"
+#include "ui/platform/Announce.h"
+#include "ui/qt/Accessibility.h"
+#include "ui/qt/Activation.h"
 
 namespace {
 

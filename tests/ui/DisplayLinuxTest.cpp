@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/Display.h"
+#include "ui/linux/DisplayLinux.h"
 
 namespace {
 

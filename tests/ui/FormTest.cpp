@@ -11,9 +11,9 @@
 #include <array>
 
 #include "tests/support/Printers.h"
-#include "ui/EventLoop.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
+#include "ui/platform/EventLoop.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include "ui/MessageBox.h"
 #include "ui/Picture.h"
 #include "ui/Process.h"
-#include "ui/QtBridge.h"
 #include "ui/Random.h"
 #include "ui/Sound.h"
+#include "ui/qt/QtBridge.h"
 
 namespace {
 

@@ -1,0 +1,22 @@
+// The event loop on the desktop (Linux and Windows): a wait blocks in the toolkit's own loop,
+// and every handler runs inside it.
+#include <QCoreApplication>
+#include <QDialog>
+
+#include "ui/platform/EventLoop.h"
+
+namespace ui::detail {
+
+void BlockForEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void WakeWaitingCode() {
+  // The event that changed what a wait tests has woken it already.
+}
+
+int RunDialog(QDialog& dialog) {
+  return dialog.exec();
+}
+
+}  // namespace ui::detail

@@ -1,0 +1,41 @@
+// The event loop in the browser (Qt for WebAssembly with asyncify): a wait suspends the
+// program's code and returns to the browser until something wakes it. Every modal wait goes
+// through the layer's own waits, so that the suspension is always the layer's and the handlers
+// held meanwhile are run when it resumes.
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/Events.h"
+#include "ui/platform/EventLoop.h"
+
+namespace ui::detail {
+
+void BlockForEvents() {
+  SuspendedScope suspended;
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void WakeWaitingCode() {
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+    dispatcher->wakeUp();
+  }
+}
+
+int RunDialog(QDialog& dialog) {
+  // The toolkit's own modal loop would suspend in a second place; the dialog is shown without
+  // one and waited for here instead.
+  QObject::connect(&dialog, &QDialog::finished, &dialog, [] { WakeWaitingCode(); });
+  dialog.open();
+  // The toolkit here gives the focus to the first button as the box comes up; Enter answers
+  // with the box's default, as on the desktop.
+  if (auto* box = qobject_cast<QMessageBox*>(&dialog); box != nullptr && box->defaultButton()) {
+    box->defaultButton()->setFocus(Qt::ActiveWindowFocusReason);
+  }
+  WaitWhile([&dialog] { return dialog.isVisible(); });
+  return dialog.result();
+}
+
+}  // namespace ui::detail
