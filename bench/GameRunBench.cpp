@@ -36,6 +36,7 @@
 
 #include "game/endings/Form2.h"
 #include "game/school/Module1.h"
+#include "game/school/StartGame.h"
 #include "game/start/ppm97.h"
 #include "ui/Application.h"
 #include "ui/Clock.h"

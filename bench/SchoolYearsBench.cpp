@@ -9,7 +9,8 @@
 
 #include "DayTimes.h"
 #include "game/school/Form1.h"
-#include "game/school/Module1.h"
+#include "game/school/SchoolYears.h"
+#include "game/school/StartGame.h"
 #include "ui/Application.h"
 #include "ui/Clock.h"
 #include "ui/MessageBox.h"

@@ -1,3 +1,5 @@
+#include "game/school/SchoolYears.h"
+
 #include <string>
 
 #include "game/endings/Ending.h"

@@ -1,7 +1,10 @@
+#include "game/school/StartGame.h"
+
 #include <string>
 
 #include "game/school/Form1.h"
 #include "game/school/Module1.h"
+#include "game/school/SchoolYears.h"
 #include "ui/MessageBox.h"
 #include "ui/Picture.h"
 

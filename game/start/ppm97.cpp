@@ -1,6 +1,6 @@
 #include "game/start/ppm97.h"
 
-#include "game/school/Module1.h"
+#include "game/school/StartGame.h"
 #include "game/start/Demoform.h"
 #include "game/start/ppdemo1.h"
 #include "game/start/ppdemo2.h"

@@ -16,6 +16,7 @@
 #include "game/endings/Form5.h"
 #include "game/school/Form1.h"
 #include "game/school/Module1.h"
+#include "game/school/StartGame.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/FileFaults.h"
 #include "ui/Application.h"

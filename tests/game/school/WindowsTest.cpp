@@ -20,6 +20,8 @@
 #include "game/school/Form3.h"
 #include "game/school/Form4.h"
 #include "game/school/Module1.h"
+#include "game/school/SchoolYears.h"
+#include "game/school/StartGame.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/Pattern.h"
 #include "tests/support/ScriptedRandom.h"
