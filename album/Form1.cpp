@@ -4,9 +4,9 @@
 
 #include "ui/Clock.h"
 #include "ui/Files.h"
-#include "ui/Frames.h"
 #include "ui/MessageBox.h"
 #include "ui/Process.h"
+#include "ui/Refresh.h"
 
 namespace album {
 namespace {
@@ -213,9 +213,9 @@ void Form1::Fly(const Corner& corner) {
     PictWidth = Checked(Scale16(PictWidth, corner.factor));
     PictHeight = Checked(Scale16(PictHeight, corner.factor));
     Image2.Move(PictLeft, PictTop, PictWidth, PictHeight);
-    // Each pass on screen as a frame of its own: without this the passes run back to back
-    // within one display frame and the picture jumps into its corner.
-    ui::PresentFrame(*this);
+    // Each pass on screen in a display refresh of its own: without this the passes run back to
+    // back within one refresh and the picture jumps into its corner.
+    ui::PresentAtRefresh(*this);
     PictLeft = Checked(Step16(PictLeft, corner.leftStep));
   }
   Image2.Hide();

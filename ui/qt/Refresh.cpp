@@ -1,4 +1,4 @@
-#include "ui/Frames.h"
+#include "ui/Refresh.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -16,25 +16,25 @@
 namespace ui {
 namespace {
 
-// A frame request that never comes (a window the compositor no longer draws, say) holds a
-// frame no longer than this.
-constexpr double kLongestFrame = 0.1;
+// An update request that never comes (a window the compositor no longer draws, say) holds a
+// refresh no longer than this.
+constexpr double kLongestRefresh = 0.1;
 
-// Takes the window's next frame request as the sign that the display is ready for another
-// frame. The request is not passed on: the window would repaint itself on it, a second paint
-// of a frame that is already on screen.
-class FrameRequestWatch final : public QObject {
+// Takes the window's next update request as the sign that the display is ready for another
+// refresh. The request is not passed on: the window would repaint itself on it, a second paint
+// of what is already on screen.
+class UpdateRequestWatch final : public QObject {
  public:
-  explicit FrameRequestWatch(QWindow* window) : window_(window) {
+  explicit UpdateRequestWatch(QWindow* window) : window_(window) {
     window_->installEventFilter(this);
   }
-  ~FrameRequestWatch() override {
+  ~UpdateRequestWatch() override {
     if (window_ != nullptr) {
       window_->removeEventFilter(this);
     }
   }
-  FrameRequestWatch(const FrameRequestWatch&) = delete;
-  FrameRequestWatch& operator=(const FrameRequestWatch&) = delete;
+  UpdateRequestWatch(const UpdateRequestWatch&) = delete;
+  UpdateRequestWatch& operator=(const UpdateRequestWatch&) = delete;
 
   bool Arrived() const { return arrived_; }
 
@@ -51,9 +51,9 @@ class FrameRequestWatch final : public QObject {
   bool arrived_ = false;
 };
 
-// Wayland delivers frame requests at the compositor's frame callbacks; the other platforms
+// Wayland delivers update requests at the compositor's frame callbacks; the other platforms
 // deliver them on a short timer, a few milliseconds after the request.
-bool FrameRequestsFollowTheDisplay() {
+bool UpdateRequestsFollowTheDisplay() {
   return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
 }
 
@@ -65,7 +65,7 @@ double RefreshInterval(const QWindow* window) {
 
 }  // namespace
 
-void PresentFrame(Form& form) {
+void PresentAtRefresh(Form& form) {
   QWidget* widget = form.Widget();
   QWindow* window = widget->windowHandle();
   if (!form.Visible() || window == nullptr || !window->isExposed()) {
@@ -73,27 +73,27 @@ void PresentFrame(Form& form) {
     return;
   }
   Clock& clock = ClockSeam::Get();
-  const double floor = FrameRequestsFollowTheDisplay() ? 0.0 : RefreshInterval(window);
+  const double floor = UpdateRequestsFollowTheDisplay() ? 0.0 : RefreshInterval(window);
   const double begun = clock.Elapsed();
   // Painted into the backing store and flushed to the screen before it returns.
   widget->repaint();
-  // Frames follow one another one refresh interval apart, counted from when the previous frame
-  // was due, so that neither the paint nor the wake-up after the wait slows the rate; a frame
-  // that comes late starts the count afresh, and every paint leaves at least half an interval
-  // before the next.
+  // Refreshes follow one another one refresh interval apart, counted from when the previous one
+  // was due, so that neither the paint nor the wake-up after the wait slows the rate; one that
+  // comes late starts the count afresh, and every paint leaves at least half an interval before
+  // the next.
   static QPointer<QWindow> previousWindow;
   static double previousDue = 0.0;
   const bool onTime = previousWindow == window && std::abs(begun - previousDue) < floor;
   const double due =
       std::min(std::max((onTime ? previousDue : begun) + floor, clock.Elapsed() + floor / 2),
-               begun + kLongestFrame);
+               begun + kLongestRefresh);
   previousWindow = window;
   previousDue = due;
-  FrameRequestWatch watch(window);
+  UpdateRequestWatch watch(window);
   window->requestUpdate();
   const auto secondsLeft = [&] {
     const double now = clock.Elapsed();
-    return watch.Arrived() ? due - now : begun + kLongestFrame - now;
+    return watch.Arrived() ? due - now : begun + kLongestRefresh - now;
   };
   WaitWhile([&] { return form.Visible() && secondsLeft() > 0; }, secondsLeft);
 }
