@@ -30,7 +30,7 @@ namespace {
 
 using school::PotepenDegree;
 
-class SchoolWindows : public ::testing::Test {
+class SchoolYears : public ::testing::Test {
  protected:
   void SetUp() override {
     PotepenDegree = {};
@@ -45,7 +45,7 @@ class SchoolWindows : public ::testing::Test {
 
 // The whole event table as the message window prints it: event, heroine, change, lines.
 // Event 1 tells its first variant, drawn with 0.
-TEST_F(SchoolWindows, EveryEventPrintsItsLinesAndChangesItsHeroinesDegree) {
+TEST_F(SchoolYears, EveryEventPrintsItsLinesAndChangesItsHeroinesDegree) {
   const struct {
     std::int16_t event;
     int heroine;
@@ -214,14 +214,14 @@ TEST_F(SchoolWindows, EveryEventPrintsItsLinesAndChangesItsHeroinesDegree) {
   }
 }
 
-TEST_F(SchoolWindows, EveryEventsMessageFitsTheMessageWindow) {
+TEST_F(SchoolYears, EveryEventsMessageFitsTheMessageWindow) {
   for (std::int16_t event = 0; event <= 25; ++event) {
     school::RunEvent(event);
     EXPECT_EQ(forms::Form3->ClippedTexts(), std::vector<std::string>{}) << "event " << event;
   }
 }
 
-TEST_F(SchoolWindows, NumbersOutsideTheTableTellNothing) {
+TEST_F(SchoolYears, NumbersOutsideTheTableTellNothing) {
   school::RunEvent(0);
   const auto before = forms::Form3->PrintedLines();
   PotepenDegree = {};
@@ -231,7 +231,7 @@ TEST_F(SchoolWindows, NumbersOutsideTheTableTellNothing) {
   EXPECT_EQ(PotepenDegree, (std::array<std::int16_t, 5>{}));
 }
 
-TEST_F(SchoolWindows, EventOneTellsTheDrawnVariant) {
+TEST_F(SchoolYears, EventOneTellsTheDrawnVariant) {
   testing_support::ScriptedRandom draws({0.99f});
   school::RunEvent(1);
   EXPECT_EQ(forms::Form3->PrintedLines().at(1),
@@ -239,7 +239,7 @@ TEST_F(SchoolWindows, EventOneTellsTheDrawnVariant) {
   EXPECT_EQ(forms::Form3->PrintedLines().at(2), "しぶい！");
 }
 
-TEST_F(SchoolWindows, MessageWindowSitsBelowTheMainWindowAndStays) {
+TEST_F(SchoolYears, MessageWindowSitsBelowTheMainWindowAndStays) {
   school::Form1& main = *forms::Form1;
   school::Form3& message = *forms::Form3;
   EXPECT_EQ(message.Top(), main.Top() + main.Height() + 200);
@@ -253,7 +253,7 @@ TEST_F(SchoolWindows, MessageWindowSitsBelowTheMainWindowAndStays) {
   EXPECT_TRUE(forms::Form3.Visible()) << "neither the close box nor the program closes it";
 }
 
-TEST_F(SchoolWindows, NextButtonLetsTimeRunOnAndKeepsTheText) {
+TEST_F(SchoolYears, NextButtonLetsTimeRunOnAndKeepsTheText) {
   school::RunEvent(0);
   school::TimeStopped = school::kTrue;
   forms::Form3.Show();
@@ -264,7 +264,7 @@ TEST_F(SchoolWindows, NextButtonLetsTimeRunOnAndKeepsTheText) {
   EXPECT_EQ(school::TimeStopped, 0) << "pressed while time runs, it changes nothing";
 }
 
-TEST_F(SchoolWindows, MainWindowLayoutAndStopButton) {
+TEST_F(SchoolYears, MainWindowLayoutAndStopButton) {
   school::Form1& main = *forms::Form1;
   EXPECT_EQ(main.Left(), (ui::ScreenWidth() - main.Width()) / 2);
   forms::Form1.Show();
@@ -286,7 +286,7 @@ TEST_F(SchoolWindows, MainWindowLayoutAndStopButton) {
   EXPECT_EQ(main.Label2.Caption(), "12月25日");
 }
 
-TEST_F(SchoolWindows, TheDaysPictureIsTheHeldOne) {
+TEST_F(SchoolYears, TheDaysPictureIsTheHeldOne) {
   school::Form1& main = *forms::Form1;
   auto image = std::make_shared<QImage>(160, 120, QImage::Format_RGB888);
   main.Image1[7].SetPicture(ui::Picture(image, "EVE07.BMP"));
@@ -315,7 +315,7 @@ TEST(DegreeLevel, Thresholds) {
   }
 }
 
-TEST_F(SchoolWindows, PhoneShowsTheThreeHeroinesLevels) {
+TEST_F(SchoolYears, PhoneShowsTheThreeHeroinesLevels) {
   PotepenDegree = {0, 11, -4, 31, 90};
   school::Form4& phone = *forms::Form4;
   EXPECT_EQ(phone.Widget()->size(), QSize(298, 146));
@@ -338,7 +338,7 @@ QString NameOf(QWidget* widget) {
   return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
-TEST_F(SchoolWindows, PhoneRowsReadTheNamesAndLevels) {
+TEST_F(SchoolYears, PhoneRowsReadTheNamesAndLevels) {
   PotepenDegree = {0, 11, -4, 31, 90};
   school::Form4& phone = *forms::Form4;
   const char* expected[][2] = {{"螺子野　沙希", "ぽてぺん度 1"},
@@ -356,7 +356,7 @@ TEST_F(SchoolWindows, PhoneRowsReadTheNamesAndLevels) {
   }
 }
 
-TEST_F(SchoolWindows, TheDaysPictureReadsItsPlace) {
+TEST_F(SchoolYears, TheDaysPictureReadsItsPlace) {
   school::Form1& main = *forms::Form1;
   const struct {
     std::int16_t event;
@@ -368,7 +368,7 @@ TEST_F(SchoolWindows, TheDaysPictureReadsItsPlace) {
   }
 }
 
-TEST_F(SchoolWindows, TheMessageWindowReadsTheEventAsPrinted) {
+TEST_F(SchoolYears, TheMessageWindowReadsTheEventAsPrinted) {
   school::RunEvent(5);
   QAccessibleInterface* message = QAccessible::queryAccessibleInterface(forms::Form3->Widget());
   EXPECT_EQ(message->role(), QAccessible::Window);
@@ -385,14 +385,14 @@ TEST_F(SchoolWindows, TheMessageWindowReadsTheEventAsPrinted) {
   EXPECT_TRUE(text->text(0, text->characterCount()).startsWith("［学校］\n謎の女："));
 }
 
-TEST_F(SchoolWindows, PhoneReflectsTheDegreesAtEachCall) {
+TEST_F(SchoolYears, PhoneReflectsTheDegreesAtEachCall) {
   forms::Form4.Load();
   forms::Form4.Unload();
   PotepenDegree[1] = 21;
   EXPECT_EQ(forms::Form4->Image2[0].Picture().Source(), "Form4/Image1_2.png");
 }
 
-TEST_F(SchoolWindows, PhoneIsModalAndClosesWithItsButton) {
+TEST_F(SchoolYears, PhoneIsModalAndClosesWithItsButton) {
   forms::Form1.Show();
   bool phoneWasOpen = false;
   QTimer::singleShot(50, [&] {
@@ -407,7 +407,7 @@ TEST_F(SchoolWindows, PhoneIsModalAndClosesWithItsButton) {
 
 // While the days run, 時間よ止まれ is given the focus every day: T phones all the same, and does
 // not stop time.
-TEST_F(SchoolWindows, TPhonesWhileTheStopButtonHasTheFocus) {
+TEST_F(SchoolYears, TPhonesWhileTheStopButtonHasTheFocus) {
   school::Form1& main = *forms::Form1;
   forms::Form1.Show();
   main.Widget()->activateWindow();
@@ -517,7 +517,7 @@ class DailySleeps final : public ui::Clock {
 // Thrown by the graduation question, to leave the school years once the last day has passed.
 struct Graduation {};
 
-TEST_F(SchoolWindows, AGameWithoutStopsShowsTheSameEventOnEachDay) {
+TEST_F(SchoolYears, AGameWithoutStopsShowsTheSameEventOnEachDay) {
   ASSERT_EQ(kEventsOfAGameWithoutStops.size(), 1079u);
   testing_support::FreshGenerator generator;  // as at the start of the program
   DailySleeps clock;

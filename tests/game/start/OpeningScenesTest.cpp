@@ -31,7 +31,7 @@ void TickSlot(ui::FormHandle<T>& slot) {
   Tick(*slot);
 }
 
-class OpeningWindows : public ::testing::Test {
+class OpeningScenes : public ::testing::Test {
  protected:
   void TearDown() override {
     forms::Demoform.Unload();
@@ -52,7 +52,7 @@ int VisibleLines(start::Demoform& logo) {
   return count;
 }
 
-TEST_F(OpeningWindows, LogoShowFollowsItsTickTable) {
+TEST_F(OpeningScenes, LogoShowFollowsItsTickTable) {
   start::Demoform& logo = *forms::Demoform;
   EXPECT_EQ(logo.Width(), 3765) << "borderless: outer size is the client area";
   EXPECT_EQ(logo.Left(), ui::ScreenWidth() / 2 - 3765 / 2);
@@ -108,7 +108,7 @@ TEST_F(OpeningWindows, LogoShowFollowsItsTickTable) {
   EXPECT_EQ(logo.LogoTicks, 24);
 }
 
-TEST_F(OpeningWindows, LetteringGroupsHaveTheirColoursAndStayInTheirRegion) {
+TEST_F(OpeningScenes, LetteringGroupsHaveTheirColoursAndStayInTheirRegion) {
   start::Demoform& logo = *forms::Demoform;
   const struct {
     int first, last;
@@ -128,7 +128,7 @@ TEST_F(OpeningWindows, LetteringGroupsHaveTheirColoursAndStayInTheirRegion) {
   }
 }
 
-TEST_F(OpeningWindows, ModifierKeysMuteTheJingle) {
+TEST_F(OpeningScenes, ModifierKeysMuteTheJingle) {
   const struct {
     const char* what;
     Qt::Key key;
@@ -167,7 +167,7 @@ TEST_F(OpeningWindows, ModifierKeysMuteTheJingle) {
   }
 }
 
-TEST_F(OpeningWindows, RunnerSlidesDownTheDogComesInAndTheRunnerFalls) {
+TEST_F(OpeningScenes, RunnerSlidesDownTheDogComesInAndTheRunnerFalls) {
   start::ppdemo1& scene = *forms::ppdemo1;
   EXPECT_EQ(scene.Timer1.Interval(), 400);
   EXPECT_EQ(scene.Demo1Pos, 0);
@@ -221,7 +221,7 @@ TEST_F(OpeningWindows, RunnerSlidesDownTheDogComesInAndTheRunnerFalls) {
   EXPECT_EQ(again.Image1[0].Picture().Source(), "ppdemo1/Image1_0.png");
 }
 
-TEST_F(OpeningWindows, FigureTurnsFourTimesThenHoldsAndCloses) {
+TEST_F(OpeningScenes, FigureTurnsFourTimesThenHoldsAndCloses) {
   start::ppdemo2& scene = *forms::ppdemo2;
   EXPECT_EQ(scene.Timer1.Interval(), 100);
   EXPECT_EQ(scene.Image1.Picture().Source(), "ppdemo2/Image2_0.png");
@@ -241,7 +241,7 @@ TEST_F(OpeningWindows, FigureTurnsFourTimesThenHoldsAndCloses) {
       << "a replay starts from the first frame";
 }
 
-TEST_F(OpeningWindows, TitleButtonsChooseAndTheProgramsOwnUnloadGoesOn) {
+TEST_F(OpeningScenes, TitleButtonsChooseAndTheProgramsOwnUnloadGoesOn) {
   const struct {
     Qt::MouseButton button;
     int choice;
@@ -258,7 +258,7 @@ TEST_F(OpeningWindows, TitleButtonsChooseAndTheProgramsOwnUnloadGoesOn) {
   start::TitleChoice = 0;
 }
 
-TEST_F(OpeningWindows, TitleKeysStartOrReplayAsTheButtonsDo) {
+TEST_F(OpeningScenes, TitleKeysStartOrReplayAsTheButtonsDo) {
   const struct {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
@@ -279,7 +279,7 @@ TEST_F(OpeningWindows, TitleKeysStartOrReplayAsTheButtonsDo) {
   start::TitleChoice = 0;
 }
 
-TEST_F(OpeningWindows, ClosingTheTitleEndsTheProgram) {
+TEST_F(OpeningScenes, ClosingTheTitleEndsTheProgram) {
   EXPECT_EXIT(
       {
         forms::ppdemo4.Show();
