@@ -123,7 +123,7 @@ tail -n 2 "$out/play.log" | sed 's/^/   /'
 [ "$status" = 1 ] && grep -q "^No display: " "$out/play.log" ||
   { echo "FAIL: scripts/play did not end with the no-display message" >&2; exit 1; }
 for f in poteperia ppAlbum poteperia_sound.so EVE23.BMP PLDEMO.WAV readme.txt; do
-  [ -s "$build_tree/root/poteperia/build/release/installed/$f" ] ||
+  [ -s "$build_tree/root/poteperia/build/play/installed/$f" ] ||
     { echo "FAIL: the game folder lacks $f" >&2; exit 1; }
 done
 step "the game folder is ready"
