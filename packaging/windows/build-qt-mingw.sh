@@ -24,11 +24,17 @@ qt_version="${qt_version%%-*}"
 prefix="$cache/qt-$qt_version-mingw"
 stamp="$prefix/.built-from-$host_version"
 
-if [ -f "$stamp" ]; then
+ready() {
+  [ -f "$stamp" ] || return 1
   step "Qt $qt_version for MinGW is ready in $prefix"
   echo "$prefix"
-  exit 0
-fi
+}
+ready && exit 0
+# One build at a time into the cache: another proof started meanwhile waits for this one's Qt.
+mkdir -p "$cache"
+exec 9>"$cache/qt-mingw.lock"
+flock 9
+ready && exit 0
 
 packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev qt6-base-dev-tools
   cmake ninja-build perl)
