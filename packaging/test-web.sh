@@ -18,24 +18,6 @@ cd "$(dirname "$0")/.."
 source scripts/helpers.sh
 top=$PWD
 out=build/web-proof
-started=$SECONDS
-failures=0
-step() { echo "[$((SECONDS - started)) s] $*"; }
-
-# Runs step $1 (the command after it), printing its verdict and length.
-run_step() {
-  local name=$1 t0=$SECONDS status=0
-  shift
-  "$@" >"$out/$name.log" 2>&1 || status=$?
-  sed 's/^/    /' "$out/$name.log" | grep -v '^    \[[0-9/]*\] ' | tail -n 40
-  if [ "$status" -eq 0 ]; then
-    step "$name: passed in $((SECONDS - t0)) s"
-  else
-    step "$name: FAILED (status $status) in $((SECONDS - t0)) s"
-    failures=$((failures + 1))
-  fi
-  return "$status"
-}
 
 [ "$(id -u)" -eq 0 ] || { echo "Needs root: the Debian 13 tree (chroot)." >&2; exit 2; }
 rm -rf "$out"

@@ -201,3 +201,21 @@ web_driver_modules() {
     touch .installed && rm -rf $cache && mv $cache.part $cache" >&2 || return 1
   echo "$cache/node_modules"
 }
+
+# Runs shellcheck (warnings and errors) on every shell script of the project in folder $1: *.sh,
+# scripts/*, .ci/run and the templates (*.in) that are shell scripts. The project's
+# .shellcheckrc lets it follow the files a script sources. Prints how many scripts it checked.
+check_scripts() (
+  cd "$1" || exit 1
+  files=()
+  while IFS= read -r -d '' f; do
+    case $f in
+      *.in) head -n 1 "$f" | grep -q '^#!.*sh' || continue ;;
+    esac
+    files+=("$f")
+  done < <(find . \( -path ./build -o -path ./.git -o -name node_modules \) -prune -o -type f \
+    \( -name '*.sh' -o -path './scripts/*' -o -path ./.ci/run -o -name '*.in' \) -print0)
+  ((${#files[@]})) || { echo "no shell scripts found in $1" >&2; exit 1; }
+  shellcheck -S warning "${files[@]}" || exit 1
+  echo "shellcheck: ${#files[@]} scripts pass"
+)
