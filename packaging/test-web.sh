@@ -86,6 +86,14 @@ size() {
     "fonts $(($(cat build/web/fonts/*.ttf | wc -c) / 1024)) KB," \
     "pictures and sounds $(($(cat build/web/files/* | wc -c) / 1024)) KB"
   echo "  the web folder: $(du -sk build/web | cut -f1) KB in $(find build/web -type f | wc -l) files"
+  # Budgets about a tenth over what the page fetched in January 2027 (23186 KB, 7900 KB
+  # compressed): a page that grows past them is looked at before a budget is raised.
+  local budget=25600 packed_budget=8700
+  if ((total / 1024 > budget || packed / 1024 > packed_budget)); then
+    echo "FAIL: the game's page is over its budget of $budget KB, $packed_budget KB compressed"
+    return 1
+  fi
+  echo "  within the budget of $budget KB, $packed_budget KB compressed"
 }
 run_step size size || true
 
