@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web folder: both programs for the browser, with their pages, files and fonts, into
 # build/web. Everything is made in the Debian 13 tree (tree.sh), whose emscripten and Qt 6.8
-# sources the browser's build uses; Qt for WebAssembly is made there once (build-qt-wasm.sh,
-# half an hour or more) and cached outside the clone.
+# sources the browser's build uses; Qt for WebAssembly is made there once (build-qt-wasm.sh)
+# and cached outside the clone.
 # Usage: packaging/web/build.sh      prints the web folder. Needs root (the tree).
 set -euo pipefail
 cd "$(dirname "$0")/../.."

@@ -110,7 +110,7 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   step "configure failed (whole log: $build_dir/configure.log)"
   exit 1
 }
-step "building with $jobs jobs (an hour or two on 2 cores)"
+step "building with $jobs jobs"
 build_showing_progress "$build_dir" "$jobs" || {
   step "build failed (log: $build_dir/build.log)"
   exit 1
