@@ -11,3 +11,7 @@ set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 # Test programs are listed and run through Wine, with Qt's and MinGW's libraries found there.
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../packaging/windows/wine-run.sh")
+# Each test program is listed when CTest runs it, not while the build runs: listing starts Wine,
+# and many at once beside the compilers (as a build with many jobs does) outlast the listing's
+# time limit.
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)

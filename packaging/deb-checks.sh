@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Verdicts on Debian's checks of the package, each from the check's recorded output and exit
 # status; sourced by test-deb-install.sh. Each prints one line and returns 1 when the check
 # found errors, did not run (not installed, ended early) or did not print what it prints when

@@ -2,7 +2,8 @@
 # Proves on a fresh Debian 12 (bookworm) or Debian 13 (trixie) what a newcomer does, each step
 # in a fresh minimal tree (debootstrap --variant=minbase) entered with chroot:
 #   1. a clone of the project in root's home folder; `bash scripts/play` with no display ends
-#      with the no-display message and the game folder ready;
+#      with the no-display message and the game folder ready, having installed none of the
+#      test tools;
 #   2. `bash scripts/test` passes there;
 #   3. the Debian package built there passes lintian (no error), desktop-file-validate and
 #      appstreamcli;
@@ -12,9 +13,11 @@
 # HEAD. The fresh trees are kept as tarballs in POTEPERIA_CHROOT_CACHE (default: the folder
 # chroot-cache beside the project's folder) so that reruns skip debootstrap.
 # Usage: packaging/test-deb-install.sh bookworm|trixie [--no-tests]
+# Settings: CMAKE_BUILD_PARALLEL_LEVEL (the builds' jobs in the tree; default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
+source "$top/scripts/helpers.sh"
 source "$top/packaging/deb-checks.sh"
 
 release=${1:-}
@@ -31,8 +34,6 @@ out="$top/build/debian-$release"
 cache=${POTEPERIA_CHROOT_CACHE:-$(dirname "$top")/chroot-cache}
 rm -rf "$out"
 mkdir -p "$out/shots" "$cache"
-started=$SECONDS
-step() { echo "-- [$((SECONDS - started)) s] $*"; }
 
 for p in debootstrap git; do
   command -v "$p" >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
@@ -105,7 +106,8 @@ in_tree() {
   local tree=$1
   shift
   chroot "$tree" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    HOME=/root LANG=C.UTF-8 TERM=dumb "$@"
+    HOME=/root LANG=C.UTF-8 TERM=dumb \
+    ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL="$CMAKE_BUILD_PARALLEL_LEVEL"} "$@"
 }
 
 # 1. The newcomer's tree: the clone and `bash scripts/play` with no display.
@@ -123,10 +125,14 @@ tail -n 2 "$out/play.log" | sed 's/^/   /'
 [ "$status" = 1 ] && grep -q "^No display: " "$out/play.log" ||
   { echo "FAIL: scripts/play did not end with the no-display message" >&2; exit 1; }
 for f in poteperia ppAlbum poteperia_sound.so EVE23.BMP PLDEMO.WAV readme.txt; do
-  [ -s "$build_tree/root/poteperia/build/release/installed/$f" ] ||
+  [ -s "$build_tree/root/poteperia/build/play/installed/$f" ] ||
     { echo "FAIL: the game folder lacks $f" >&2; exit 1; }
 done
-step "the game folder is ready"
+# Playing sets up the build and the game only: the test tools come with scripts/test.
+for p in libgtest-dev xvfb orca imagemagick shellcheck; do
+  ! installed "$p" "$build_tree" || { echo "FAIL: scripts/play installed $p" >&2; exit 1; }
+done
+step "the game folder is ready, and no test tool was installed"
 
 # 2. The tests.
 failed=no
@@ -194,7 +200,8 @@ in_tree "$install_tree" apt-get update -qq >"$out/apt.log" 2>&1
 in_tree "$install_tree" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
   --no-install-recommends "/tmp/$deb" >>"$out/apt.log" 2>&1 ||
   { tail -n 20 "$out/apt.log" >&2; echo "FAIL: apt could not install $deb" >&2; exit 1; }
-step "installed: $(in_tree "$install_tree" dpkg-query -W -f='${Package} ${Version} ${Status}' poteperia)"
+installed_line=$(in_tree "$install_tree" dpkg-query -W -f='${Package} ${Version} ${Status}' poteperia)
+step "installed: $installed_line"
 # A screen, a window manager and a launcher of desktop entries, to start it as a desktop does.
 in_tree "$install_tree" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
   --no-install-recommends xvfb openbox x11-utils xdotool libglib2.0-bin imagemagick \
@@ -244,4 +251,4 @@ if [ "$failed" = yes ]; then
   echo "FAIL: Debian $number: scripts/test failed (log: $out/test.log)" >&2
   exit 1
 fi
-echo "-- Debian $number: every step passed in $((SECONDS - started)) s"
+step "Debian $number: every step passed"

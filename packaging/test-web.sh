@@ -18,24 +18,6 @@ cd "$(dirname "$0")/.."
 source scripts/helpers.sh
 top=$PWD
 out=build/web-proof
-started=$SECONDS
-failures=0
-step() { echo "[$((SECONDS - started)) s] $*"; }
-
-# Runs step $1 (the command after it), printing its verdict and length.
-run_step() {
-  local name=$1 t0=$SECONDS status=0
-  shift
-  "$@" >"$out/$name.log" 2>&1 || status=$?
-  sed 's/^/    /' "$out/$name.log" | grep -v '^    \[[0-9/]*\] ' | tail -n 40
-  if [ "$status" -eq 0 ]; then
-    step "$name: passed in $((SECONDS - t0)) s"
-  else
-    step "$name: FAILED (status $status) in $((SECONDS - t0)) s"
-    failures=$((failures + 1))
-  fi
-  return "$status"
-}
 
 [ "$(id -u)" -eq 0 ] || { echo "Needs root: the Debian 13 tree (chroot)." >&2; exit 2; }
 rm -rf "$out"
@@ -104,6 +86,14 @@ size() {
     "fonts $(($(cat build/web/fonts/*.ttf | wc -c) / 1024)) KB," \
     "pictures and sounds $(($(cat build/web/files/* | wc -c) / 1024)) KB"
   echo "  the web folder: $(du -sk build/web | cut -f1) KB in $(find build/web -type f | wc -l) files"
+  # Budgets about a tenth over what the page fetched in January 2027 (23186 KB, 7900 KB
+  # compressed): a page that grows past them is looked at before a budget is raised.
+  local budget=25600 packed_budget=8700
+  if ((total / 1024 > budget || packed / 1024 > packed_budget)); then
+    echo "FAIL: the game's page is over its budget of $budget KB, $packed_budget KB compressed"
+    return 1
+  fi
+  echo "  within the budget of $budget KB, $packed_budget KB compressed"
 }
 run_step size size || true
 

@@ -10,14 +10,13 @@
 #
 # Usage: packaging/test-windows.sh
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
+source scripts/helpers.sh
 project=$(pwd)
 out="$project/build/windows-proof"
 unzipped="$out/unzipped/ゲーム/ぽて ぺりあ"
 rm -rf "$out"
 mkdir -p "$out"
-start=$(date +%s)
-failed=0
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -25,44 +24,36 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Runs one step, its output into the proof folder; prints its time and verdict.
-step() {
-  local name=$1
-  shift
-  local begun=$(date +%s)
-  printf '[%5d s] %s ...\n' "$((begun - start))" "$name"
-  if "$@" >"$out/$name.log" 2>&1; then
-    printf '[%5d s] %s: passed in %d s\n' "$(($(date +%s) - start))" "$name" "$(($(date +%s) - begun))"
-  else
-    printf '[%5d s] %s: FAILED in %d s (log: %s)\n' "$(($(date +%s) - start))" "$name" \
-      "$(($(date +%s) - begun))" "$out/$name.log"
-    tail -n 20 "$out/$name.log" | sed 's/^/    /'
-    failed=1
-  fi
-}
-
+# Installs the packages, builds Qt for MinGW (once, into the cache) and makes the Wine prefix
+# that the tests run in, before anything starts Wine.
 setup() {
   bash scripts/setup windows-mingw
 }
 
+# Qt for MinGW, as the setup step made it; every later step builds or runs with it.
+qt_mingw() {
+  POTEPERIA_QT_MINGW=$(bash packaging/windows/build-qt-mingw.sh) || return 1
+  export POTEPERIA_QT_MINGW
+}
+
 build() {
-  export POTEPERIA_QT_MINGW=$(bash packaging/windows/build-qt-mingw.sh)
+  qt_mingw || return 1
   cmake --build --preset windows-mingw
 }
 
 unit_tests() {
-  export POTEPERIA_QT_MINGW=$(bash packaging/windows/build-qt-mingw.sh)
+  qt_mingw || return 1
   QT_QPA_PLATFORM=offscreen ctest --preset windows-mingw -j2 -LE wine-plays
 }
 
 # The whole-program plays of the Windows build under Wine, in a virtual screen.
 wine_plays() {
-  export POTEPERIA_QT_MINGW=$(bash packaging/windows/build-qt-mingw.sh)
+  qt_mingw || return 1
   ctest --preset windows-mingw -L wine-plays
 }
 
 packages() {
-  export POTEPERIA_QT_MINGW=$(bash packaging/windows/build-qt-mingw.sh)
+  qt_mingw || return 1
   cpack --preset windows || return 1
   local zip
   zip=$(ls build/windows-mingw/poteperia-*-windows.zip) || return 1
@@ -105,17 +96,16 @@ installer() {
     build/windows-mingw/poteperia-*-windows.zip "$out/installer"
 }
 
-step setup setup
-step build build
-step unit_tests unit_tests
-step wine_plays wine_plays
-step packages packages
-step japanese_folder japanese_folder
-step installer installer
+run_step setup setup
+run_step build build
+run_step unit_tests unit_tests
+run_step wine_plays wine_plays
+run_step packages packages
+run_step japanese_folder japanese_folder
+run_step installer installer
 
-printf '[%5d s] ' "$(($(date +%s) - start))"
-if [ "$failed" -ne 0 ]; then
-  echo "FAIL: the Windows proof failed (logs in $out)"
+if [ "$failures" -ne 0 ]; then
+  step "FAIL: the Windows proof failed: $failures steps (logs in $out)"
   exit 1
 fi
-echo "PASS: the Windows proof passed"
+step "PASS: the Windows proof passed"

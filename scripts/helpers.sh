@@ -1,8 +1,40 @@
+# shellcheck shell=bash
 # Shell helpers shared by the whole-program tests (tests/e2e/desktop.sh), the benchmarks (bench)
-# and the packaging proofs (packaging): source this file, then call what is needed. It defines
-# functions and nothing else, so sourcing it twice does no harm.
+# and the packaging proofs and builds (packaging, scripts): source this file, then call what is
+# needed. It defines functions (and the counters they keep) and nothing else, so sourcing it
+# twice does no harm.
 
 note() { echo "-- $*"; }
+
+# The long scripts' (builds, proofs) step logger: "[  42 s] MESSAGE" on standard error, the
+# seconds counted from the script's start, so that a log shows where the time went. Standard
+# output stays free for a script's result (the folder it made).
+step() { printf '[%4d s] %s\n' "$SECONDS" "$*" >&2; }
+
+# Runs step $1 of a proof (the command after it), its output into "$out/$1.log"; prints the
+# log's last lines (without Ninja's progress lines) and the step's verdict and time, and counts
+# a failure in $failures. Returns the command's status.
+failures=${failures:-0}
+run_step() {
+  local name=$1 begun=$SECONDS status=0
+  shift
+  step "$name ..."
+  "$@" >"${out:?}/$name.log" 2>&1 || status=$?
+  grep -v '^\[[0-9/]*\] ' "$out/$name.log" | tail -n 40 | sed 's/^/    /' >&2
+  if [ "$status" -eq 0 ]; then
+    step "$name: passed in $((SECONDS - begun)) s"
+  else
+    step "$name: FAILED (status $status) in $((SECONDS - begun)) s (log: $out/$name.log)"
+    failures=$((failures + 1))
+  fi
+  return "$status"
+}
+
+# Whether Debian package $1 is installed: on this system, or in the tree whose root is $2.
+installed() {
+  [ "$(dpkg-query --admindir="${2:-}/var/lib/dpkg" -W -f='${Status}' "$1" 2>/dev/null)" = \
+    "install ok installed" ]
+}
 
 # Seconds since the epoch, with fractions.
 now() { date +%s.%N; }
@@ -79,7 +111,8 @@ start_xvfb() {
     fi
     sleep 0.05
   done
-  export DISPLAY=":$(cat "$ready")"
+  DISPLAY=":$(cat "$ready")" || return 1
+  export DISPLAY
   rm -f "$ready"
 }
 
@@ -102,7 +135,7 @@ stop_virtual_screen() {
 # lines, read by bench/summarise.py.
 
 # Records value $2 of figure $1 in round $round; no value records a failed probe.
-record_figure() { echo "$round $1 ${2:-fail}" >>"$results"; }
+record_figure() { echo "${round:?} $1 ${2:-fail}" >>"${results:?}"; }
 
 # Runs a benchmark program (at most $1 seconds; the command follows) in the folder
 # $figures_folder (default: here) and records its "@ NAME VALUE" lines. A run that fails
@@ -168,3 +201,21 @@ web_driver_modules() {
     touch .installed && rm -rf $cache && mv $cache.part $cache" >&2 || return 1
   echo "$cache/node_modules"
 }
+
+# Runs shellcheck (warnings and errors) on every shell script of the project in folder $1: *.sh,
+# scripts/*, .ci/run and the templates (*.in) that are shell scripts. The project's
+# .shellcheckrc lets it follow the files a script sources. Prints how many scripts it checked.
+check_scripts() (
+  cd "$1" || exit 1
+  files=()
+  while IFS= read -r -d '' f; do
+    case $f in
+      *.in) head -n 1 "$f" | grep -q '^#!.*sh' || continue ;;
+    esac
+    files+=("$f")
+  done < <(find . \( -path ./build -o -path ./.git -o -name node_modules \) -prune -o -type f \
+    \( -name '*.sh' -o -path './scripts/*' -o -path ./.ci/run -o -name '*.in' \) -print0)
+  ((${#files[@]})) || { echo "no shell scripts found in $1" >&2; exit 1; }
+  shellcheck -S warning "${files[@]}" || exit 1
+  echo "shellcheck: ${#files[@]} scripts pass"
+)

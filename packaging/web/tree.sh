@@ -13,7 +13,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 project="$(cd "$here/../.." && pwd)"
 cache="${POTEPERIA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/poteperia}"
 tree="$cache/trixie-wasm"
-say() { printf '[tree] %s\n' "$*" >&2; }
+source "$project/scripts/helpers.sh"
 
 [ "$(id -u)" -eq 0 ] || { echo "Needs root: debootstrap and chroot." >&2; exit 2; }
 
@@ -53,7 +53,7 @@ if [ ! -f "$tree/etc/debian_version" ]; then
     /etc/apt/sources.list /etc/apt/sources.list.d/ 2>/dev/null | awk '{print $2}' | head -n 1 || true)
   mirror=${mirror:-http://deb.debian.org/debian}
   mirror=${mirror%/}
-  say "debootstrap --variant=minbase trixie into $tree (a few minutes)"
+  step "debootstrap --variant=minbase trixie into $tree (a few minutes)"
   rm -rf "$tree.part"
   mkdir -p "$cache"
   debootstrap --variant=minbase trixie "$tree.part" "$mirror" >"$cache/trixie-wasm.log" 2>&1 ||
@@ -77,11 +77,10 @@ fi
 
 need=()
 for p in "${packages[@]}"; do
-  chroot "$tree" dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-    need+=("$p")
+  installed "$p" "$tree" || need+=("$p")
 done
 if ((${#need[@]})); then
-  say "installing into the tree: ${need[*]}"
+  step "installing into the tree: ${need[*]}"
   in_tree bash -c "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
     --no-install-recommends $(printf '%q ' "${need[@]}") >/dev/null && update-ca-certificates >/dev/null"
 fi

@@ -12,12 +12,10 @@ project="$(cd "$here/../.." && pwd)"
 source "$project/scripts/helpers.sh"
 cache="${POTEPERIA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/poteperia}"
 jobs="${POTEPERIA_JOBS:-$(nproc)}"
-start=$(date +%s)
-say() { printf '[%4d s] %s\n' "$(($(date +%s) - start))" "$*" >&2; }
 
 host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
 if [ -z "$host_version" ]; then
-  say "Debian's qt6-base-dev is not installed: run scripts/setup first"
+  step "Debian's qt6-base-dev is not installed: run scripts/setup first"
   exit 1
 fi
 # 6.4.2+dfsg-10 -> 6.4.2: the cross build must match the host tools' version.
@@ -26,20 +24,26 @@ qt_version="${qt_version%%-*}"
 prefix="$cache/qt-$qt_version-mingw"
 stamp="$prefix/.built-from-$host_version"
 
-if [ -f "$stamp" ]; then
-  say "Qt $qt_version for MinGW is ready in $prefix"
+ready() {
+  [ -f "$stamp" ] || return 1
+  step "Qt $qt_version for MinGW is ready in $prefix"
   echo "$prefix"
-  exit 0
-fi
+}
+ready && exit 0
+# One build at a time into the cache: another proof started meanwhile waits for this one's Qt.
+mkdir -p "$cache"
+exec 9>"$cache/qt-mingw.lock"
+flock 9
+ready && exit 0
 
 packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev qt6-base-dev-tools
   cmake ninja-build perl)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  installed "$p" || missing+=("$p")
 done
 if ((${#missing[@]})); then
-  say "installing ${missing[*]}"
+  step "installing ${missing[*]}"
   if [ "$(id -u)" -ne 0 ]; then
     echo "Installing ${missing[*]} needs root: su -c 'apt-get install ${missing[*]}'" >&2
     exit 1
@@ -72,13 +76,13 @@ source_dir=$(find "$src_root" -maxdepth 1 -type d -name "qtbase-everywhere-src-$
 [ -n "$source_dir" ] || source_dir=$(find "$src_root" -maxdepth 1 -type d \
   -name "qt6-base-$qt_version*" 2>/dev/null | head -n 1 || true)
 if [ -z "$source_dir" ]; then
-  say "fetching Debian's source of qt6-base $host_version"
+  step "fetching Debian's source of qt6-base $host_version"
   apt-get "${apt_options[@]}" update -qq
   mkdir -p "$src_root"
   (cd "$src_root" && apt-get "${apt_options[@]}" source -qq "qt6-base=$host_version" >/dev/null)
   source_dir=$(find "$src_root" -maxdepth 1 -type d -name "qt6-base-*" | head -n 1)
 fi
-say "source: $source_dir"
+step "source: $source_dir"
 
 # The features the two programs and their tests do not use are left out; they would only
 # lengthen the build. Two settings are needed for Debian's repacked source: it drops wintab.h
@@ -86,7 +90,7 @@ say "source: $source_dir"
 # database, which the Windows platform plugin would still name unless DirectWrite 3 is off too.
 build_dir="$cache/build-qt-$qt_version-mingw"
 mkdir -p "$build_dir"
-say "configuring into $build_dir"
+step "configuring into $build_dir"
 cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$project/cmake/mingw-w64-x86_64.cmake" \
   -DQT_HOST_PATH=/usr \
@@ -103,16 +107,16 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   -DFEATURE_testlib=ON -DFEATURE_widgets=ON -DFEATURE_accessibility=ON \
   >"$build_dir/configure.log" 2>&1 || {
   tail -n 40 "$build_dir/configure.log" >&2
-  say "configure failed (whole log: $build_dir/configure.log)"
+  step "configure failed (whole log: $build_dir/configure.log)"
   exit 1
 }
-say "building with $jobs jobs (an hour or two on 2 cores)"
+step "building with $jobs jobs"
 build_showing_progress "$build_dir" "$jobs" || {
-  say "build failed (log: $build_dir/build.log)"
+  step "build failed (log: $build_dir/build.log)"
   exit 1
 }
-say "installing into $prefix"
+step "installing into $prefix"
 cmake --install "$build_dir" >"$build_dir/install.log"
 touch "$stamp"
-say "Qt $qt_version for MinGW is ready in $prefix"
+step "Qt $qt_version for MinGW is ready in $prefix"
 echo "$prefix"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Whole-program test helpers: a virtual screen with a window manager, the game folder laid out
 # as a player gets it, and a person's actions through xdotool.
 # Usage in a test script: source desktop.sh GAME_FOLDER OUTPUT_FOLDER
@@ -28,7 +29,8 @@ if [ -e "$game_folder/poteperia.exe" ]; then
   under_wine=true
   exe=.exe
   launcher=(wine)
-  export WINEPREFIX="$(cd "$out" && pwd)/wine-prefix"  # Wine wants it absolute
+  WINEPREFIX="$(cd "$out" && pwd)/wine-prefix"  # Wine wants it absolute
+  export WINEPREFIX
   export WINEDEBUG=-all
   # Wine's own dialogs about Mono and Gecko would wait for an answer.
   export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -65,7 +67,8 @@ fail() {
 # A sound server of the play's own with a silent sink, started before the programs: Wine plays
 # the Windows build's sounds through it, and `sound_streams` lists what plays.
 start_sound_server() {
-  export XDG_RUNTIME_DIR="$(cd "$out" && pwd)/sound-runtime"  # an absolute path, as its clients want
+  XDG_RUNTIME_DIR="$(cd "$out" && pwd)/sound-runtime" || return 1  # absolute, as its clients want
+  export XDG_RUNTIME_DIR
   mkdir -p "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
   pulseaudio --daemonize=no --exit-idle-time=-1 -n --load="module-null-sink sink_name=silent" \
@@ -308,8 +311,7 @@ expect_active() {
 # Makes window $1 the active one. Activation goes through the window manager; a busy one may
 # need asking again.
 activate() {
-  local try
-  for try in $(seq 30); do
+  for _ in $(seq 30); do
     xdotool windowactivate "$1" 2>/dev/null || true
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && break
     sleep 0.1
@@ -517,7 +519,7 @@ expect_nothing_more_until_end() {
 }
 
 # A row of a play's table of results, kept in $table.
-table_row() { printf '%-28s %-4s %s\n' "$1" "$2" "$3" | tee -a "$table"; }
+table_row() { printf '%-28s %-4s %s\n' "$1" "$2" "$3" | tee -a "${table:?}"; }
 
 # The title of the title window at the end of the opening.
 title_window="^左クリックでスタート、右クリックで…\$"

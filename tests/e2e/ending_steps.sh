@@ -1,5 +1,8 @@
+# shellcheck shell=bash
 # Game-playing steps from the school years to the end of the game, for the ending scenarios.
-# Source after desktop.sh.
+# Source after desktop.sh, which sets the variables these steps read (out, work, under_wine,
+# the programs' process ids).
+# shellcheck disable=SC2154
 
 # Puts a stand-in for the album into the game folder: its first command leaves a mark, so that a
 # test can tell whether the game started the album without waiting for the album's window.

@@ -1,6 +1,9 @@
+# shellcheck shell=bash
 # A whole game played from the keyboard alone, as a player with a screen reader plays it, for the
 # screen reader plays: from the title window to Yes at the album question. Source after
-# desktop.sh and ending_steps.sh, once the game has started.
+# desktop.sh and ending_steps.sh, once the game has started: they set the variables read here;
+# what is set here (stopped_at, ending, ...) is read by the play that sources it.
+# shellcheck disable=SC2154,SC2034
 #
 # The calling script defines:
 #   listen [SECONDS [WHAT...]]  hears a window out: until a screen reader has said each WHAT (an

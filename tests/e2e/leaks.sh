@@ -16,7 +16,8 @@ limit_kb=2048
 # show up as growth. Each sanitizer ends a program with a status of its own (as in the test
 # preset), never the programs' error status 1.
 export ASAN_OPTIONS="detect_leaks=1:quarantine_size_mb=0:thread_local_quarantine_size_kb=0:exitcode=41"
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp:print_suppressions=1:exitcode=43"
+suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp
+export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=1:exitcode=43"
 export UBSAN_OPTIONS="print_stacktrace=1:exitcode=42"
 
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }

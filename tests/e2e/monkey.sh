@@ -17,7 +17,8 @@ max_actions=${MONKEY_ACTIONS:-1500}
 # Leaks are checked too whenever a program ends by itself, beyond what tests/lsan.supp names.
 # Each sanitizer ends a program with a status of its own, as in the test preset.
 export ASAN_OPTIONS="detect_leaks=1:exitcode=41"
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp:exitcode=43"
+suppressions=$(cd "$(dirname "$0")/.." && pwd)/lsan.supp
+export LSAN_OPTIONS="suppressions=$suppressions:exitcode=43"
 export UBSAN_OPTIONS="print_stacktrace=1:exitcode=42"
 
 programs=()  # pids of the programs the monkey plays with

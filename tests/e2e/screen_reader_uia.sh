@@ -20,7 +20,9 @@ cp "$tools/uiautomationcore.dll" "$WINEPREFIX/drive_c/windows/system32/uiautomat
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;uiautomationcore=n"
 uia_log="$out/uia.log"
 : >"$uia_log"
-export POTEPERIA_UIA_LOG="Z:$(cd "$out" && pwd | tr / '\\')\\uia.log"
+POTEPERIA_UIA_LOG=$(cd "$out" && pwd)
+POTEPERIA_UIA_LOG="Z:${POTEPERIA_UIA_LOG//\//\\}\\uia.log"
+export POTEPERIA_UIA_LOG
 
 # Asks window $1 ($2 names it) what a screen reader asks first.
 ask() {

@@ -53,6 +53,7 @@ printf '#include <windows.h>\n#include <string>\nint main(int argc, char**) { st
   >"$work/plain.cpp"
 "$cxx" -o "$work/plain.exe" "$work/plain.cpp"
 status=0
+# shellcheck disable=SC2034  # read by the check below
 deploy_program "$work/plain.exe" || status=$?
 check "a program importing Windows' own libraries and MinGW's runtime is deployed" '[ "$status" = 0 ]'
 check "MinGW's C++ runtime is deployed beside it" '[ -s "$work/folder/libstdc++-6.dll" ]'
