@@ -85,6 +85,47 @@ async function freePort() {
   return port;
 }
 
+// The page's console lines and uncaught errors, kept in the page by a hook (keep, run by the
+// browser at the start of each document: atStart) and read from there (run runs a script's source
+// in the page) every 200 ms while someone listens.
+function keep(atStart = false) {
+  if (!window.proofConsole) {
+    const kept = window.proofConsole = { lines: [], errors: [], atStart };
+    for (const level of ["log", "info", "warn", "error", "debug"]) {
+      const original = console[level].bind(console);
+      console[level] = (...args) => { kept.lines.push(args.map(String).join(" ")); original(...args); };
+    }
+    const error = reason => kept.errors.push({ name: reason?.name ?? "",
+                                                message: reason?.message ?? String(reason) });
+    addEventListener("error", event => error(event.error ?? event.message));
+    addEventListener("unhandledrejection", event => error(event.reason));
+  }
+  const kept = window.proofConsole, taken = { ...kept };
+  kept.lines = []; kept.errors = [];
+  return taken;
+}
+function keptInPage(run) {
+  const consoleListeners = [], errorListeners = [];
+  let reading = null;
+  const read = async () => {
+    const taken = await run(keep.toString());
+    for (const line of taken.lines) for (const listener of consoleListeners) listener(line);
+    for (const error of taken.errors) for (const listener of errorListeners) listener(error);
+    return taken;
+  };
+  // A page that is being left or has not come yet is read on the next round.
+  const listen = (list, listener) => {
+    list.push(listener);
+    reading ??= setInterval(() => read().catch(() => {}), 200);
+  };
+  return {
+    read,
+    onConsole: listener => listen(consoleListeners, listener),
+    onPageError: listener => listen(errorListeners, listener),
+    stop: () => clearInterval(reading),
+  };
+}
+
 async function chromium(options) {
   const { chromium } = require("playwright-core");
   const browser = await chromium.launch({
@@ -115,13 +156,20 @@ async function firefox({ viewport }, folder) {
   const browser = await puppeteer.launch({
     browser: "firefox", executablePath: firefoxPath(), headless: true, protocol: "webDriverBiDi",
     defaultViewport: viewport, env: { ...process.env, ...sound, HOME: folder },
-    // No updates, studies or other connections of its own on a machine without a network.
-    extraPrefsFirefox: { "app.update.enabled": false, "browser.shell.checkDefaultBrowser": false },
   });
   const page = (await browser.pages())[0] ?? await browser.newPage();
   await page.setViewport(viewport);
+  // Firefox tells an uncaught exception only as "uncaught exception: TEXT", a thrown object that
+  // is no Error (the runtime's ExitStatus) as "Object": the page's errors are kept by a hook set
+  // before each document's scripts run.
+  await page.evaluateOnNewDocument(keep, true);
+  const kept = keptInPage(script => page.evaluate(`(${script})()`));
   return {
-    goto: url => page.goto(url),
+    goto: async url => {
+      await page.goto(url);
+      if (!(await kept.read()).atStart)
+        throw new Error("Firefox did not run the errors' hook at the page's start");
+    },
     url: async () => page.url(),
     evaluate: (fn, arg) => page.evaluate(fn, arg),
     press: key => page.keyboard.press(key),
@@ -131,11 +179,8 @@ async function firefox({ viewport }, folder) {
     screenshot: async (file, selector) => selector
       ? (await page.$(selector)).screenshot({ path: file }) : page.screenshot({ path: file }),
     onConsole: listener => page.on("console", message => listener(message.text())),
-    // Firefox names an uncaught exception "uncaught exception: MESSAGE" (of a thrown object that
-    // is no Error, only "Object").
-    onPageError: listener => page.on("pageerror", error => listener({ name: error.name,
-      message: error.message.replace(/^uncaught exception: /, "") })),
-    close: async () => { await browser.close(); await stopHelpers(); },
+    onPageError: listener => kept.onPageError(listener),
+    close: async () => { kept.stop(); await browser.close(); await stopHelpers(); },
   };
 }
 
@@ -149,10 +194,15 @@ async function webkit({ viewport }, folder) {
     const probe = net.connect(port, "127.0.0.1", () => { probe.destroy(); resolve(true); });
     probe.on("error", () => resolve(false));
   }), driverProcess);
+  // Debian's WebKitWebDriver has no WebDriver BiDi, and MiniBrowser under automation writes no
+  // console: the page's console and uncaught errors are kept in the page by a hook that
+  // MiniBrowser runs as a user script at the start of each document, and read from there.
+  const hookFile = path.join(folder, "keep.js");
+  fs.writeFileSync(hookFile, `(${keep})(true);\n`);
   const capabilities = new Capabilities();
   capabilities.set("browserName", "MiniBrowser");
   capabilities.set("webkitgtk:browserOptions", { binary: miniBrowserPath(),
-    args: ["--automation"] });
+    args: ["--automation", `--user-script-at-start=${hookFile}`, `--profile-dir=${folder}`] });
   const driver = await new Builder().usingServer(`http://127.0.0.1:${port}`)
     .withCapabilities(capabilities).build();
   // The window made as large as the viewport asked for: its frame and bars come on top.
@@ -170,46 +220,12 @@ async function webkit({ viewport }, folder) {
   const key = name => keys[name] ?? name;
   const actions = () => driver.actions({ async: true });
   const save = (file, data) => fs.promises.writeFile(file, Buffer.from(data, "base64"));
-  // Debian's WebKitWebDriver has no WebDriver BiDi, and MiniBrowser under automation writes
-  // no console: the page's console and uncaught errors are kept in the page by a hook set as
-  // soon as the page has loaded (the programs print nothing before their files have come), and
-  // read from there. A page opened by the proof whose program had started by then fails to open.
-  const consoleListeners = [], errorListeners = [];
-  const hook = () => {
-    const fresh = !window.proofConsole;
-    if (fresh) {
-      const kept = window.proofConsole = { lines: [], errors: [] };
-      for (const level of ["log", "info", "warn", "error", "debug"]) {
-        const original = console[level].bind(console);
-        console[level] = (...args) => { kept.lines.push(args.map(String).join(" ")); original(...args); };
-      }
-      const error = reason => kept.errors.push({ name: reason?.name ?? "",
-                                                  message: reason?.message ?? String(reason) });
-      addEventListener("error", event => error(event.error ?? event.message));
-      addEventListener("unhandledrejection", event => error(event.reason));
-    }
-    const kept = window.proofConsole, taken = { lines: kept.lines, errors: kept.errors, fresh,
-                                                state: window.poteperiaPage?.state };
-    kept.lines = []; kept.errors = [];
-    return taken;
-  };
-  const read = async () => {
-    const taken = await driver.executeScript(`return (${hook})()`);
-    for (const line of taken.lines) for (const listener of consoleListeners) listener(line);
-    for (const error of taken.errors) for (const listener of errorListeners) listener(error);
-    return taken;
-  };
-  let reading = null;
-  const listen = listener => {
-    reading ??= setInterval(() => read().catch(() => {}), 200);
-    return listener;
-  };
+  const kept = keptInPage(script => driver.executeScript(`return (${script})()`));
   return {
     goto: async url => {
       await driver.get(url);
-      const { fresh, state } = await read();
-      if (fresh && !["loading", "cover", undefined].includes(state))
-        throw new Error(`the page's program was ${state} before its console could be read`);
+      if (!(await kept.read()).atStart)
+        throw new Error("MiniBrowser did not run the console's hook at the page's start");
     },
     url: () => driver.getCurrentUrl(),
     evaluate: (fn, arg) => driver.executeScript(`return (${fn})(arguments[0])`, arg),
@@ -221,10 +237,10 @@ async function webkit({ viewport }, folder) {
     screenshot: async (file, selector) => save(file, selector
       ? await driver.findElement(By.css(selector)).takeScreenshot()
       : await driver.takeScreenshot()),
-    onConsole: listener => consoleListeners.push(listen(listener)),
-    onPageError: listener => errorListeners.push(listen(listener)),
+    onConsole: listener => kept.onConsole(listener),
+    onPageError: listener => kept.onPageError(listener),
     close: async () => {
-      clearInterval(reading);
+      kept.stop();
       await driver.quit();
       await stopHelpers();
     },

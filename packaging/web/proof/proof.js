@@ -151,7 +151,9 @@ async function play() {
   const asked = Date.now();
   await until(`the jingle's Web Audio (${jingle.state} when it started) did not run`, async () =>
     (await pageState()).audio === "running", 10);
-  note(`the logo is centred at ${logo.left},${logo.top}; the jingle plays (${jingle.seconds.toFixed(1)} s, Web Audio ${jingle.state} at its start, running ${((Date.now() - asked) / 1000).toFixed(1)} s later)`);
+  const audio = jingle.state === "running" ? "running" :
+    `${jingle.state} at its start, running ${((Date.now() - asked) / 1000).toFixed(1)} s later`;
+  note(`the logo is centred at ${logo.left},${logo.top}; the jingle plays (${jingle.seconds.toFixed(1)} s, Web Audio ${audio})`);
   await page.wait(1000);
   await shot("logo");
   // Shift at the logo cuts the jingle off with the silent sound.
