@@ -4,10 +4,11 @@
 //   firefox   Debian's firefox-esr, headless, by puppeteer-core over WebDriver BiDi;
 //   webkit    WebKitGTK's MiniBrowser through Debian's WebKitWebDriver, by selenium-webdriver, in
 //             a virtual screen (Xvfb).
-// Firefox and WebKitGTK play sound only where there is a sound device, and a machine without one
-// leaves the page's Web Audio suspended: they get a PulseAudio server of their own with a null
-// sink. Keys are named as in playwright ("Enter", "Shift", "Tab", " ", "r"); points are in CSS
-// pixels of the viewport.
+// Firefox on a machine without a sound device keeps the page's Web Audio suspended, and WebKitGTK
+// plays it through GStreamer's automatic sink: both get a PulseAudio server of their own with a
+// null sink, so that their sound goes out as on a player's machine, to a sound server. Keys are
+// named as in playwright ("Enter", "Shift", "Tab", " ", "r"); points are in CSS pixels of the
+// viewport.
 "use strict";
 const { spawn } = require("child_process");
 const fs = require("fs");
@@ -250,9 +251,9 @@ async function webkit({ viewport }, folder) {
 // Opens the named engine with a page of options.viewport's size (Chromium's page takes all of
 // playwright's page options); close() ends it and its helpers.
 async function openEngine(name, options) {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), `poteperia-${name}-`));
   const open = { chromium, firefox, webkit }[name];
   if (!open) throw new Error(`unknown engine ${name} (chromium, firefox or webkit)`);
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), `poteperia-${name}-`));
   try {
     const engine = await open(options, folder);
     const close = engine.close;
