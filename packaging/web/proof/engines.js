@@ -235,9 +235,13 @@ async function webkit({ viewport }, folder) {
     up: name => actions().keyUp(key(name)).perform(),
     click: (x, y) => actions().move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT })
       .click().perform(),
-    screenshot: async (file, selector) => save(file, selector
-      ? await driver.findElement(By.css(selector)).takeScreenshot()
-      : await driver.takeScreenshot()),
+    // WebKitWebDriver takes the last frame drawn: the page is drawn once more before it.
+    screenshot: async (file, selector) => {
+      await driver.executeAsyncScript(
+        "const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));");
+      await save(file, selector ? await driver.findElement(By.css(selector)).takeScreenshot()
+        : await driver.takeScreenshot());
+    },
     onConsole: listener => kept.onConsole(listener),
     onPageError: listener => kept.onPageError(listener),
     close: async () => {
