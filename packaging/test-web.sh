@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Proves the web pages in a real browser, from a fresh clone: builds the web folder
 # (packaging/web/build.sh: the Debian 13 tree, Qt for WebAssembly, both programs), serves it on
-# this machine only, and plays it in Debian 13's Chromium, headless, driven by playwright-core
-# (packaging/web/proof/proof.js) with keys and clicks as a player sends them:
+# this machine only, and plays it in the three browser engines of Debian 13 (Chromium, headless,
+# by playwright-core; Firefox, headless, by puppeteer-core over WebDriver BiDi; WebKitGTK's
+# MiniBrowser by selenium-webdriver through WebKitWebDriver, in a virtual screen; the last two with
+# a null sound sink of their own: packaging/web/proof/engines.js), driven by
+# packaging/web/proof/proof.js with keys and clicks as a player sends them, each step once per
+# engine ("play (firefox)"):
 #   - layouts: every window of both programs, each text inside its control in the page's fonts;
 #   - play: the logo with its jingle in Web Audio, the opening and R's replay, the title, the
 #     briefing, a stop of time with the day's event, the phone, the school years stopped on as
@@ -11,8 +15,9 @@
 #   - faults: spoiled files in copies of the web folder give their error boxes and status 1 (a
 #     sound that would not play gives the alert in its place);
 #   - size: what the page transfers, whole and as a host that compresses sends it.
-# Prints each step's time and verdict, keeps the screenshots in build/web-proof/shots, and exits
-# non-zero on any failure. Too long for CI (the first run makes Qt for WebAssembly). Needs root.
+# Prints each step's time and verdict, keeps the screenshots in build/web-proof/shots/ENGINE, and
+# exits non-zero on any failure. POTEPERIA_ENGINES (default "chromium firefox webkit") chooses
+# the engines. Too long for CI (the first run makes Qt for WebAssembly). Needs root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/helpers.sh
@@ -43,20 +48,20 @@ trap 'kill $server 2>/dev/null || true' EXIT
 base="http://127.0.0.1:$port"
 until curl -sf "$base/game/index.html" >/dev/null; do sleep 0.2; done
 
+# The engine that drive's plays run in (engine_steps sets another for its steps), and where their
+# screenshots go.
+engine=chromium
+shots="$out/shots/chromium"
 drive() {
   bash packaging/web/tree.sh run env NODE_PATH="$modules" \
-    node packaging/web/proof/proof.js "$@"
+    node packaging/web/proof/proof.js --engine="$engine" "$@"
 }
-
-run_step layouts drive layouts "$base/game/" "$out/shots/layouts" || true
-run_step play drive play "$base/game/" "$out/shots/play" || true
 
 # Each row spoils one file of a copy of the web folder.
 fault_row() {
   local program=$1 file=$2 kind=$3 site="$out/sites/$1-$2-$3"
-  cp -r build/web "$site"
-  spoil_file "$site/files/$file" "$kind"
-  drive fault "$base/${site#"$out/sites/"}/" "$out/shots/faults" "$program" "$file" "$kind"
+  [ -d "$site" ] || { cp -r build/web "$site" && spoil_file "$site/files/$file" "$kind"; }
+  drive fault "$base/${site#"$out/sites/"}/" "$shots/faults" "$program" "$file" "$kind"
 }
 faults() {
   local status=0
@@ -68,7 +73,16 @@ faults() {
   fault_row album EVE05.BMP missing || status=1
   return "$status"
 }
-run_step faults faults || true
+
+# The steps that every engine runs, named after it.
+engine_steps() {
+  local engine=$1 shots="$out/shots/$1"
+  run_step "layouts ($engine)" drive layouts "$base/game/" "$shots/layouts" || true
+  run_step "play ($engine)" drive play "$base/game/" "$shots/play" || true
+  run_step "faults ($engine)" faults || true
+}
+engines=${POTEPERIA_ENGINES:-chromium firefox webkit}
+for e in $engines; do engine_steps "$e"; done
 
 # What a player's browser fetches for the game's page, as served and as a compressing host
 # sends it (gzip -9 stands for the host's compression).
@@ -98,7 +112,7 @@ size() {
 run_step size size || true
 
 if [ "$failures" -eq 0 ]; then
-  step "PASS: the web pages passed in a real browser"
+  step "PASS: the web pages passed in $engines"
 else
   step "FAIL: $failures steps failed"
   exit 1

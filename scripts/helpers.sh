@@ -11,20 +11,24 @@ note() { echo "-- $*"; }
 # output stays free for a script's result (the folder it made).
 step() { printf '[%4d s] %s\n' "$SECONDS" "$*" >&2; }
 
-# Runs step $1 of a proof (the command after it), its output into "$out/$1.log"; prints the
-# log's last lines (without Ninja's progress lines) and the step's verdict and time, and counts
-# a failure in $failures. Returns the command's status.
+# Runs step $1 of a proof (the command after it), its output into a log in $out named by the
+# step; prints the log's last lines (without Ninja's progress lines) and the step's verdict and
+# time, and counts a failure in $failures. Returns the command's status.
 failures=${failures:-0}
 run_step() {
-  local name=$1 begun=$SECONDS status=0
+  local name=$1 begun=$SECONDS status=0 log
   shift
+  # "play (firefox)" logs into play-firefox.log.
+  log=${name//[^A-Za-z0-9_.-]/-}
+  log=${log//--/-}
+  log="${out:?}/${log%-}.log"
   step "$name ..."
-  "$@" >"${out:?}/$name.log" 2>&1 || status=$?
-  grep -v '^\[[0-9/]*\] ' "$out/$name.log" | tail -n 40 | sed 's/^/    /' >&2
+  "$@" >"$log" 2>&1 || status=$?
+  grep -v '^\[[0-9/]*\] ' "$log" | tail -n 40 | sed 's/^/    /' >&2
   if [ "$status" -eq 0 ]; then
     step "$name: passed in $((SECONDS - begun)) s"
   else
-    step "$name: FAILED (status $status) in $((SECONDS - begun)) s (log: $out/$name.log)"
+    step "$name: FAILED (status $status) in $((SECONDS - begun)) s (log: $log)"
     failures=$((failures + 1))
   fi
   return "$status"

@@ -19,14 +19,18 @@ source "$project/scripts/helpers.sh"
 
 # What building Qt for WebAssembly, the two programs and their page, and the page's proof need:
 # emscripten with the host Qt of the same version (its tools: moc, rcc, uic), the source
-# package tools, fonttools for the fonts' subsets, the browser with Node.js and npm for its
-# driver, the fonts that the desktop's pictures are compared in, and ImageMagick for the
-# screenshots.
+# package tools, fonttools for the fonts' subsets, the three browser engines with Node.js and
+# npm for their drivers (Chromium; Firefox; WebKitGTK's MiniBrowser with its WebDriver, in a
+# virtual screen), a sound server with a null sink and GStreamer's sink for it, so that Web Audio
+# runs without a sound device, the fonts that the desktop's pictures are compared in, and
+# ImageMagick for the screenshots.
 packages=(
   emscripten g++ cmake ninja-build pkg-config dpkg-dev perl python3 git ca-certificates xz-utils
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools qt6-translations-l10n
   fonttools fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk fonts-noto-color-emoji
-  chromium chromium-headless-shell nodejs npm imagemagick curl procps
+  chromium chromium-headless-shell firefox-esr libwebkit2gtk-4.1-0 webkitgtk-webdriver xvfb
+  pulseaudio gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
+  nodejs npm imagemagick curl procps
 )
 
 # Runs a command in the tree in a mount namespace of its own, so that its mounts end with it and

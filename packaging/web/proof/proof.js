@@ -1,24 +1,27 @@
-// Plays the web pages in headless Chromium as a player does, with keys and clicks, and checks
+// Plays the web pages in a browser engine as a player does, with keys and clicks, and checks
 // what the player sees and hears: the windows the page shows (the toolkit's windows in the page,
 // by their names, places and activation), what the page says to a screen reader (its live
 // region), the sounds started through Web Audio, and how the program ended.
 //
-// Usage: node proof.js play URL SHOTS          a whole game, then the album it opens
-//        node proof.js fault URL SHOTS ROW     one spoiled file (ROW: program file kind)
-//        node proof.js layouts URL SHOTS       every window's texts in the page's fonts
-// Prints one line a check; exits 1 on the first failure.
+// Usage: node proof.js [--engine=E] play URL SHOTS          a whole game, then the album it opens
+//        node proof.js [--engine=E] fault URL SHOTS ROW     one spoiled file (ROW: program file kind)
+//        node proof.js [--engine=E] layouts URL SHOTS       every window's texts in the page's fonts
+// E is chromium (the default), firefox or webkit (engines.js). Prints one line a check; exits 1
+// on the first failure.
 "use strict";
 const fs = require("fs");
 const path = require("path");
-const { chromium } = require("playwright-core");
+const { openEngine } = require("./engines.js");
 
-const [, , command, baseUrl, shots, ...rest] = process.argv;
+const engineName = /^--engine=(.*)$/.exec(process.argv[2] ?? "")?.[1];
+const [command, baseUrl, shots, ...rest] = process.argv.slice(engineName ? 3 : 2);
 fs.mkdirSync(shots, { recursive: true });
 const started = Date.now();
 const note = text => console.log(`  [${((Date.now() - started) / 1000).toFixed(1)} s] ${text}`);
 class Failure extends Error {}
 const fail = text => { throw new Failure(text); };
 
+// The page in the engine, by the few operations that engines.js gives in each.
 let page;
 
 // The toolkit's windows in the page: name, whether shown and active, outer place and size.
@@ -58,7 +61,7 @@ async function until(what, test, seconds) {
     const result = await test();
     if (result) return result;
     if (Date.now() > deadline) fail(`${what} within ${seconds} s`);
-    await page.waitForTimeout(20);
+    await page.wait(20);
   }
 }
 
@@ -87,7 +90,7 @@ async function listen(pattern, from, seconds = 30) {
 
 async function shot(name) {
   const file = path.join(shots, `${name}.png`);
-  await page.locator("main").screenshot({ path: file });
+  await page.screenshot(file, "main");
   return file;
 }
 
@@ -121,7 +124,7 @@ function expectReadableTitle(w) {
 async function open(url, withSound) {
   // The runtime leaves the page by an exception when the program ends or its start routine
   // returns to the event loop; anything else is an error.
-  page.on("pageerror", error => {
+  page.onPageError(error => {
     if (!["unwind", "ExitStatus"].includes(error.message) && !/^ExitStatus/.test(error.name))
       console.log(`  page error: ${error.message}`);
   });
@@ -135,7 +138,7 @@ async function open(url, withSound) {
 async function play() {
   await open(baseUrl, true);
   // The player's first key starts the program, and with it the sound.
-  await page.keyboard.press("Enter");
+  await page.press("Enter");
   const logo = await waitWindow(/^Pelkano$/, 20);
   expectCentred(logo);
   if (logo.framed) fail("the logo has a frame");
@@ -143,13 +146,18 @@ async function play() {
     const state = await pageState();
     return state.sounds.find(s => s.file === "PLDEMO.WAV");
   }, 10);
-  if (jingle.state !== "running" || (await pageState()).audio !== "running")
-    fail(`the jingle's audio is ${jingle.state}`);
-  note(`the logo is centred at ${logo.left},${logo.top}; the jingle plays (${jingle.seconds} s, Web Audio ${jingle.state})`);
-  await page.waitForTimeout(1000);
+  // Firefox may start the jingle while its audio output is still opening (Web Audio
+  // "suspended"), then runs it a moment later; the jingle is heard from then on.
+  const asked = Date.now();
+  await until(`the jingle's Web Audio (${jingle.state} when it started) did not run`, async () =>
+    (await pageState()).audio === "running", 10);
+  const audio = jingle.state === "running" ? "running" :
+    `${jingle.state} at its start, running ${((Date.now() - asked) / 1000).toFixed(1)} s later`;
+  note(`the logo is centred at ${logo.left},${logo.top}; the jingle plays (${jingle.seconds.toFixed(1)} s, Web Audio ${audio})`);
+  await page.wait(1000);
   await shot("logo");
   // Shift at the logo cuts the jingle off with the silent sound.
-  await page.keyboard.press("Shift");
+  await page.press("Shift");
   const cut = await until("Shift did not cut the jingle off", async () =>
     (await pageState()).sounds.find(s => s.file === "Dummy.wav"), 10);
   note(`Shift played ${cut.file} in the jingle's place`);
@@ -164,20 +172,20 @@ async function play() {
   await waitActive(title, 10);
   await shot("title");
   note(`verse 1 sung; the title is at ${w.left},${w.top}`);
-  await page.keyboard.press("r");
+  await page.press("r");
   await waitGone(title, 10);
   heard = await listen(/^♪犬に追われて　すってんころりん$/, heard.next, 40);
   heard = await listen(refrain, heard.next, 40);
   w = await waitActive(title, 30);
   note("R replayed the opening with verse 2");
-  await page.keyboard.press("Enter");
+  await page.press("Enter");
   await waitGone(title, 10);
 
   for (const name of ["説明なのねん (1/3)", "説明なのねん (2/3)", "説明なのねん (3/3)", "Here we GO!"]) {
     const box = new RegExp(`^${name.replace(/[()]/g, "\\$&")}$`);
     const shown = await waitActive(box, 20);
     if (name.endsWith("(1/3)")) { expectCentred(shown); await shot("briefing-1"); }
-    await page.keyboard.press("Enter");
+    await page.press("Enter");
     await waitGone(box, 10);
   }
   note("the four briefing boxes answered with Enter");
@@ -188,10 +196,10 @@ async function play() {
   if (message.top <= main.top) fail("the message window is not below the main window");
   await shot("days-run");
   let from = (await said()).length;
-  await page.keyboard.press(" ");
+  await page.press(" ");
   await waitActive(messageName, 10);
   heard = await listen(/^［/, from, 10);
-  await page.waitForTimeout(300);
+  await page.wait(300);
   await shot("event-told");
   note(`Space stopped time: ${heard.line.split("\n").join(" / ")}`);
   // The frames of an active and an inactive window, both readable.
@@ -203,19 +211,19 @@ async function play() {
     .map(w => `${w.name} ${w.titleStyle.colour} on ${w.titleStyle.behind.join(", ")}`).join("; ")}`);
 
   // The phone from the main window: Tab to its button, Space; Enter answers.
-  await page.mouse.click(main.left + main.width / 2, main.top + 12);
+  await page.click(main.left + main.width / 2, main.top + 12);
   await waitActive(mainName, 5);
-  await page.keyboard.press("Tab");
-  await page.keyboard.press(" ");
+  await page.press("Tab");
+  await page.press(" ");
   const phone = await waitActive(/^女子雄と電話$/, 10);
   heard = await listen(/ぽてぺん度 [0-9]/, from, 10);
   await shot("phone");
   note(`the phone: ${heard.line}`);
-  await page.keyboard.press("Enter");
+  await page.press("Enter");
   await waitGone(/^女子雄と電話$/, 10);
   await waitActive(mainName, 10);
   // Back to the message window's 次いってみよう, with a click as a player would.
-  await page.mouse.click(message.left + message.width - 60, message.top + message.height - 30);
+  await page.click(message.left + message.width - 60, message.top + message.height - 30);
   await waitActive(mainName, 10);
   note("the phone answered; a click on the message window let time run on");
 
@@ -233,11 +241,11 @@ async function play() {
     if (await activeOrGraduation(mainName, "neither the main window nor graduation", 60) ===
         "graduation") break;
     from = (await said()).length;
-    await page.keyboard.press(" ");
+    await page.press(" ");
     if (await activeOrGraduation(messageName, "time did not stop", 30) === "graduation") break;
     await listen(/^［/, from, 10);
     ++stops;
-    await page.keyboard.press(" ");
+    await page.press(" ");
   }
   note(`stopped time ${stops} times in the school years`);
 
@@ -245,22 +253,22 @@ async function play() {
   expectCentred(box);
   await shot("graduation");
   // Enter says いいえ, its default, and the question comes again; Y says はい.
-  await page.waitForTimeout(500);
+  await page.wait(500);
   await shot("graduation-0");
-  await page.keyboard.press("Enter");
-  await page.waitForTimeout(100);
+  await page.press("Enter");
+  await page.wait(100);
   await shot("graduation-1");
   await until("the graduation question was not asked again", async () => {
     const b = named(graduation, await windows());
     return b && b.active && b.id !== box.id ? b : null;
   }, 10);
-  await page.keyboard.press("y");
+  await page.press("y");
   await waitGone(graduation, 10);
   const scroll = await waitWindow(/^告白$/, 20);
-  await page.waitForTimeout(500);
+  await page.wait(500);
   await shot("scroll");
   box = await waitActive(/^ぽてぺん$/, 20);
-  await page.keyboard.press("Enter");
+  await page.press("Enter");
   await waitGone(/^ぽてぺん$/, 10);
   from = (await said()).length;
   const confession = await until("no confession after the scroll", async () => {
@@ -269,28 +277,28 @@ async function play() {
   }, 20);
   heard = await listen(/^「/, 0, 10);
   expectCentred(confession);
-  await page.waitForTimeout(300);
+  await page.wait(300);
   await shot("confession");
   note(`the confession: ${heard.line.split("\n")[0]}`);
-  await page.keyboard.press("Enter");
+  await page.press("Enter");
   const roll = await waitWindow(/^Ending$/, 10).catch(async () => {
     const state = await pageState();
     fail(state.exit ? `the gag ending came after ${stops} stops` : "no staff roll");
   });
-  await page.waitForTimeout(3000);
+  await page.wait(3000);
   await shot("staff-roll");
   note(`the staff roll at ${roll.left},${roll.top}`);
   box = await waitActive(/^凝るねー$/, 60);
   await shot("album-question");
-  await page.keyboard.press("y");
+  await page.press("y");
 
   // The album opens in the game's place.
-  await page.waitForURL(/ppAlbum\.html$/, { timeout: 20000 });
+  await until("the album's page did not open", async () => /ppAlbum\.html$/.test(await page.url()), 20);
   const album = await waitActive(/^Poteperia Album Mode$/, 30);
   expectCentred(album);
   await shot("album");
-  await page.keyboard.press(" ");
-  await page.waitForTimeout(3000);
+  await page.press(" ");
+  await page.wait(3000);
   await shot("album-pictures");
   note(`the album opened at ${album.left},${album.top} and shows its pictures`);
 }
@@ -301,7 +309,7 @@ async function fault(program, file, kind) {
   const url = program === "album" ? baseUrl + "ppAlbum.html" : baseUrl;
   await open(url, program === "game");
   if (program === "game") {
-    await page.keyboard.press("Enter");
+    await page.press("Enter");
     if (file.endsWith(".WAV")) {
       await waitWindow(/^Pelkano$/, 20);
       await until("no alert in place of the jingle", async () =>
@@ -312,23 +320,23 @@ async function fault(program, file, kind) {
     // The pictures are read after the briefing.
     const title = /^左クリックでスタート、右クリックで…$/;
     await waitActive(title, 60);
-    await page.keyboard.press("Enter");
+    await page.press("Enter");
     for (let i = 0; i < 4; ++i) {
       await until("no briefing box", async () =>
         (await windows()).find(w => w.shown && w.active && /^(説明なのねん|Here we GO!)/.test(w.name)), 20);
-      await page.keyboard.press("Enter");
-      await page.waitForTimeout(200);
+      await page.press("Enter");
+      await page.wait(200);
     }
   } else {
     const album = await waitActive(/^Poteperia Album Mode$/, 30);
     const buttons = { EVE00: 0, EVE01: 1, EVE02: 2, EVE03: 3, EVE04: 3, EVE05: 0 };
-    for (let i = 0; i < buttons[file.slice(0, 5)]; ++i) await page.keyboard.press("Tab");
-    await page.keyboard.press(" ");
+    for (let i = 0; i < buttons[file.slice(0, 5)]; ++i) await page.press("Tab");
+    await page.press(" ");
   }
   const title = program === "album" ? /^ぽてぺんアルバム$/ : /^ぽてぺりあ$/;
   await waitActive(title, 40);
   await shot(`error-${program}-${file}`);
-  await page.keyboard.press("Enter");
+  await page.press("Enter");
   const state = await until("the program did not end", async () => {
     const s = await pageState();
     return s.exit ? s : null;
@@ -343,12 +351,12 @@ async function fault(program, file, kind) {
 // each layout font drawn with the page's subset of its stand-in, no text clipped.
 async function layouts() {
   const lines = [];
-  const done = new Promise(resolve => page.on("console", message => {
-    if (message.text().startsWith("@")) lines.push(message.text());
-    if (message.text() === "@done") resolve();
+  const done = new Promise(resolve => page.onConsole(text => {
+    if (text.startsWith("@")) lines.push(text);
+    if (text === "@done") resolve();
   }));
   await open(baseUrl + "layout_check.html", false);
-  await Promise.race([done, page.waitForTimeout(60000)]);
+  await Promise.race([done, page.wait(60000)]);
   if (!lines.includes("@done")) fail(`the layout check did not finish: ${lines.join(" | ")}`);
   const fonts = lines.filter(line => line.startsWith("@font "));
   const windows = lines.filter(line => line.startsWith("@window "));
@@ -364,11 +372,7 @@ async function layouts() {
 }
 
 (async () => {
-  const browser = await chromium.launch({
-    executablePath: process.env.POTEPERIA_CHROMIUM || "/usr/bin/chromium",
-    args: ["--autoplay-policy=user-gesture-required"],
-  });
-  page = await browser.newPage({ viewport: { width: 1100, height: 800 } });
+  page = await openEngine(engineName ?? "chromium", { viewport: { width: 1100, height: 800 } });
   let status = 0;
   try {
     if (command === "play") await play();
@@ -383,6 +387,6 @@ async function layouts() {
     console.log(`  windows: ${list.filter(w => w.shown).map(w => `${w.name}${w.active ? "*" : ""}`).join(" | ")}`);
     status = 1;
   }
-  await browser.close();
+  await page.close();
   process.exit(status);
 })();
