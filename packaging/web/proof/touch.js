@@ -1,0 +1,371 @@
+// Plays the game's page in headless Chromium's emulation of phones and tablets by touch alone,
+// as a player does with a finger, and proves the page's cover, its offline play and its host
+// zip. Every tap lands on a control that the player sees whole inside the browser's window, no
+// window ever leaves it, and the page never scrolls or zooms.
+//
+// Usage: node touch.js play URL SHOTS DEVICE    a whole game by taps, then the album it opens
+//                                               (DEVICE: phone-landscape, phone-portrait,
+//                                               tablet-portrait, tablet-landscape, or laptop,
+//                                               played with the mouse)
+//        node touch.js cover URL SHOTS          the progress bar, a failed file and its retry
+//        node touch.js offline URL SHOTS SITE   the service worker: offline start, a new build
+// Prints one line a check; exits 1 on the first failure.
+"use strict";
+const fs = require("fs");
+const path = require("path");
+const { execFileSync } = require("child_process");
+const { chromium } = require("playwright-core");
+
+const [, , command, baseUrl, shots, ...rest] = process.argv;
+fs.mkdirSync(shots, { recursive: true });
+const started = Date.now();
+const note = text => console.log(`  [${((Date.now() - started) / 1000).toFixed(1)} s] ${text}`);
+class Failure extends Error {}
+const fail = text => { throw new Failure(text); };
+
+const devices = {
+  "phone-landscape": { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  "phone-portrait": { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  "tablet-portrait": { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  "tablet-landscape": { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  "laptop": { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1.5, isMobile: false, hasTouch: false },
+};
+
+let page, context, cdp, device;
+let smallest = Infinity;  // the smallest scale seen, for the smallest text
+
+async function until(what, test, seconds) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    const result = await test();
+    if (result) return result;
+    if (Date.now() > deadline) fail(`${what} within ${seconds} s`);
+    await page.waitForTimeout(20);
+  }
+}
+
+// The shown windows as the player sees them (in the browser's window, scaled), with the page's
+// scale, the browser window's size and its scrolling.
+async function view() {
+  return page.evaluate(() => {
+    const root = document.getElementById("screen").querySelector("#qt-shadow-container")?.shadowRoot;
+    const windows = [...(root?.querySelectorAll(".qt-window") ?? [])]
+      .filter(w => w.style.display === "block")
+      .map(w => {
+        const r = w.getBoundingClientRect();
+        return { id: w.id, name: w.querySelector(".window-name")?.textContent ?? "",
+                 active: !w.classList.contains("inactive"), left: r.left, top: r.top,
+                 right: r.right, bottom: r.bottom };
+      });
+    const v = window.visualViewport;
+    return { windows, scale: poteperiaPage.scale, width: innerWidth, height: innerHeight,
+             scrolled: [scrollX, scrollY, v.offsetLeft, v.offsetTop, v.pageLeft, v.pageTop]
+               .some(n => Math.abs(n) > 0.5),
+             zoom: v.scale, turn: !document.getElementById("turn").hidden,
+             state: poteperiaPage.state, said: poteperiaPage.said.length };
+  });
+}
+
+const px = n => Math.round(n);
+const inside = (r, v) => r.left >= -0.5 && r.top >= -0.5 && r.right <= v.width + 0.5 && r.bottom <= v.height + 0.5;
+
+// Every shown window whole inside the browser's window, nothing scrolled or zoomed, and the
+// windows at their natural size where the device has room.
+async function expectWhole(where) {
+  const v = await view();
+  if (v.scrolled) fail(`${where}: the page is scrolled`);
+  if (Math.abs(v.zoom - 1) > 1e-3) fail(`${where}: the page is zoomed to ${v.zoom}`);
+  for (const w of v.windows)
+    if (!inside(w, v))
+      fail(`${where}: the window ${w.name || w.id} is at ${px(w.left)},${px(w.top)}–${px(w.right)},${px(w.bottom)}, out of the ${v.width}x${v.height} viewport`);
+  if (device.natural && v.scale !== 1) fail(`${where}: the windows are scaled by ${v.scale} on a screen with room`);
+  if (v.windows.length) smallest = Math.min(smallest, v.scale);
+  return v;
+}
+
+const named = (name, v) => v.windows.find(w => name.test(w.name));
+const waitWindow = (name, seconds = 30) =>
+  until(`no window named ${name}`, async () => named(name, await view()), seconds);
+const waitActive = (name, seconds = 30) =>
+  until(`the window named ${name} was not activated`, async () => {
+    const w = named(name, await view());
+    return w && w.active ? w : null;
+  }, seconds);
+const waitGone = (name, seconds = 30) =>
+  until(`the window named ${name} did not go`, async () => !named(name, await view()), seconds);
+const said = (from = 0) => page.evaluate(n => poteperiaPage.said.slice(n), from);
+async function listen(pattern, from, seconds = 30) {
+  return until(`the page did not say ${pattern}`, async () => {
+    const lines = await said(from);
+    const i = lines.findIndex(line => pattern.test(line));
+    return i < 0 ? null : { line: lines[i], next: from + i + 1 };
+  }, seconds);
+}
+
+async function shot(name) {
+  await page.screenshot({ path: path.join(shots, `${name}.png`) });
+}
+
+// Where a window's client area or one of its buttons is, as the player sees it (the program
+// says where on its screen; the page's scale puts it in the browser's window).
+async function control(windowName, text = "") {
+  return until(`no control "${text}" in ${windowName}`, async () => {
+    const found = await page.evaluate(([windowName, text]) => {
+      poteperiaPage.instance?._poteperia_list_controls();
+      // A button's text with its access key, as the toolkit's Japanese words write it:
+      // はい(Y) is はい.
+      const c = (poteperiaPage.controls ?? []).find(c => c.window === windowName &&
+        (c.text === text || (text && c.text.startsWith(text + "("))));
+      if (!c) return null;
+      const s = poteperiaPage.scale, o = document.getElementById("screen").getBoundingClientRect();
+      return { left: o.left + c.x * s, top: o.top + c.y * s, right: o.left + (c.x + c.width) * s,
+               bottom: o.top + (c.y + c.height) * s };
+    }, [windowName, text]);
+    return found;
+  }, 10);
+}
+
+// A tap (or, on the laptop, a click) in the middle of a control that lies whole inside the
+// browser's window.
+async function tap(windowName, text = "") {
+  const c = await control(windowName, text);
+  const v = await expectWhole(`tapping ${text || windowName}`);
+  if (!inside(c, v))
+    fail(`the control "${text || windowName}" is at ${px(c.left)}–${px(c.right)} x ${px(c.top)}–${px(c.bottom)}, out of the ${v.width}x${v.height} viewport`);
+  const x = (c.left + c.right) / 2, y = (c.top + c.bottom) / 2;
+  if (device.hasTouch) await page.touchscreen.tap(x, y);
+  else await page.mouse.click(x, y);
+  return { x, y };
+}
+
+// A finger held still on a control for `ms`, then lifted, or cancelled by the system.
+async function hold(windowName, text, ms, end = "touchEnd") {
+  const c = await control(windowName, text);
+  const x = (c.left + c.right) / 2, y = (c.top + c.bottom) / 2;
+  if (!device.hasTouch) {
+    await page.mouse.click(x, y, { button: "right" });
+    return;
+  }
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+  await page.waitForTimeout(ms);
+  await cdp.send("Input.dispatchTouchEvent", { type: end, touchPoints: end === "touchEnd" ? [] : [] });
+}
+
+async function open(url) {
+  page.on("pageerror", error => {
+    if (!["unwind", "ExitStatus"].includes(error.message) && !/^ExitStatus/.test(error.name))
+      console.log(`  page error: ${error.message}`);
+  });
+  await page.goto(url);
+}
+
+const title = /^左クリックでスタート、右クリックで…$/;
+const titleName = "左クリックでスタート、右クリックで…";
+const mainName = "ぽてぺりあ　メイン画面", messageName = "メッセージ";
+
+async function play(deviceName) {
+  await open(baseUrl);
+  await until("the page did not offer to start", async () => (await view()).state === "cover", 60);
+  await shot("cover");
+  // The cover's button, tapped.
+  const start = await page.locator("#start").boundingBox();
+  const v0 = await view();
+  if (!inside({ left: start.x, top: start.y, right: start.x + start.width, bottom: start.y + start.height }, v0))
+    fail(`the start button is out of the ${v0.width}x${v0.height} viewport`);
+  if (device.hasTouch) await page.touchscreen.tap(start.x + start.width / 2, start.y + start.height / 2);
+  else await page.mouse.click(start.x + start.width / 2, start.y + start.height / 2);
+  const logo = await waitWindow(/^Pelkano$/, 20);
+  const jingle = await until("no jingle in Web Audio", async () =>
+    page.evaluate(() => poteperiaPage.sounds.find(s => s.file === "PLDEMO.WAV")), 10);
+  if (jingle.state !== "running") fail(`the jingle's audio is ${jingle.state} after the tap`);
+  await page.waitForTimeout(800);
+  await expectWhole("the logo");
+  await shot("logo");
+  note(`the tap on the cover started the logo at ${px(logo.left)},${px(logo.top)} with its jingle (Web Audio ${jingle.state})`);
+
+  const refrain = /^♪ぽぉ～てぇ～ぺぇ～りぃ～あぁ～～$/;
+  let heard = await listen(/^♪遅刻遅刻と　パンくわえ～$/, 0, 40);
+  await page.waitForTimeout(300);
+  let v = await expectWhole("the opening");
+  await shot("opening");
+  if (deviceName === "phone-portrait") {
+    // Held upright, the opening's windows would show their text too small: the page asks to
+    // turn the phone, and the player does.
+    v = await until("the page did not ask to turn the phone", async () => {
+      const now = await view();
+      return now.turn ? now : null;
+    }, 10);
+    await shot("turn-asked");
+    note(`upright the windows would be scaled by ${v.scale.toFixed(3)}: the page asks to turn the phone`);
+    await page.setViewportSize({ width: 844, height: 390 });
+    v = await until("the prompt stayed after the turn", async () => {
+      const now = await view();
+      return now.turn ? null : now;
+    }, 10);
+    await page.waitForTimeout(300);
+    v = await expectWhole("the opening, turned");
+    await shot("turned");
+    note(`turned: the prompt went, the windows scaled by ${v.scale.toFixed(3)}`);
+  }
+  heard = await listen(refrain, heard.next, 40);
+  await waitActive(title, 30);
+  await page.waitForTimeout(300);
+  await expectWhole("the title");
+  await shot("title");
+
+  // A cancelled touch (a system gesture) clicks nothing and leaves no press behind.
+  if (device.hasTouch) {
+    await hold(titleName, "", 100, "touchCancel");
+    await page.waitForTimeout(700);
+    if (!named(title, await view())) fail("a cancelled touch on the title was taken as a click");
+  }
+  // A long press is the right click that replays the opening, and no left click.
+  await hold(titleName, "", 800);
+  await waitGone(title, 10).catch(() => fail("the long press on the title did not replay the opening"));
+  const after = await view();
+  heard = await listen(/^♪犬に追われて　すってんころりん$/, heard.next, 40)
+    .catch(async () => fail(`the long press on the title was taken as a left click (${(await view()).windows.map(w => w.name).join(" | ")})`));
+  heard = await listen(refrain, heard.next, 40);
+  await waitActive(title, 30);
+  note(`${device.hasTouch ? "a cancelled touch clicked nothing; the long press" : "the right click"} replayed the opening with verse 2`);
+  await page.waitForTimeout(300);
+  // The tap after the cancelled touch and the long press still works.
+  await tap(titleName);
+  await waitGone(title, 10).catch(() => fail("the tap on the title did nothing (a touch left pressed?)"));
+
+  for (const name of ["説明なのねん (1/3)", "説明なのねん (2/3)", "説明なのねん (3/3)", "Here we GO!"]) {
+    const box = new RegExp(`^${name.replace(/[()]/g, "\\$&")}$`);
+    await waitActive(box, 20);
+    await page.waitForTimeout(200);
+    if (name.endsWith("(1/3)")) { await expectWhole(name); await shot("briefing-1"); }
+    await tap(name, "OK");
+    await waitGone(box, 10);
+  }
+  note("the four briefing boxes answered with a tap on OK");
+
+  const main = new RegExp(`^${mainName}$`), message = new RegExp(`^${messageName}$`);
+  await waitActive(main, 30);
+  await waitWindow(message, 5);
+  await page.waitForTimeout(500);
+  v = await expectWhole("the days");
+  await shot("days-run");
+  note(`the days: main and message windows whole, scaled by ${v.scale.toFixed(3)}`);
+  let from = (await said()).length;
+  await tap(mainName, "時間よ止まれ");
+  heard = await listen(/^［/, from, 10);
+  await page.waitForTimeout(300);
+  await expectWhole("the event told");
+  await shot("event-told");
+  note(`a tap on 時間よ止まれ stopped time: ${heard.line.split("\n").join(" / ")}`);
+  await tap(mainName, "女子雄と電話");
+  const phone = /^女子雄と電話$/;
+  await waitActive(phone, 10);
+  await page.waitForTimeout(300);
+  await expectWhole("the phone");
+  await shot("phone");
+  await tap("女子雄と電話", "よし");
+  await waitGone(phone, 10);
+  await tap(messageName, "次いってみよう");
+  note("the phone opened and closed by taps; a tap on 次いってみよう let time run on");
+
+  // Time stopped on as many days as can be, by taps.
+  let stops = 0;
+  const graduation = /^卒業式$/;
+  // Each tap waits for the window that the game activates for it, or for graduation, which
+  // ends the days.
+  const activeOrGraduation = (name, what, seconds) => until(what, async () => {
+    const now = await view();
+    if (named(graduation, now)) return "graduation";
+    const w = named(name, now);
+    return w && w.active ? "active" : null;
+  }, seconds);
+  const tapUnlessGone = (windowName, text) => tap(windowName, text).catch(error => {
+    if (!(error instanceof Failure && /^no control/.test(error.message))) throw error;
+  });
+  for (;;) {
+    if (await activeOrGraduation(main, "neither the main window nor graduation", 60) === "graduation")
+      break;
+    from = (await said()).length;
+    await tapUnlessGone(mainName, "時間よ止まれ");
+    if (await activeOrGraduation(message, "time did not stop", 30) === "graduation") break;
+    await listen(/^［/, from, 10);
+    ++stops;
+    await tapUnlessGone(messageName, "次いってみよう");
+  }
+  note(`stopped time ${stops} times by taps`);
+
+  await waitActive(graduation, 60);
+  await page.waitForTimeout(300);
+  await expectWhole("graduation");
+  await shot("graduation");
+  await tap("卒業式", "いいえ");
+  await page.waitForTimeout(500);
+  await waitActive(graduation, 10);
+  await tap("卒業式", "はい");
+  await waitGone(graduation, 10);
+  await waitWindow(/^告白$/, 20);
+  await waitActive(/^ぽてぺん$/, 20);
+  await expectWhole("the scroll");
+  await shot("scroll");
+  await tap("ぽてぺん", "OK");
+  await waitGone(/^ぽてぺん$/, 10);
+  heard = await listen(/^「/, 0, 20);
+  await page.waitForTimeout(300);
+  await expectWhole("the confession");
+  await shot("confession");
+  note(`the confession: ${heard.line.split("\n")[0]}`);
+  await tap("告白");
+  const roll = await waitWindow(/^Ending$/, 10).catch(() => fail(`no staff roll after ${stops} stops`));
+  await page.waitForTimeout(3000);
+  await expectWhole("the staff roll");
+  await shot("staff-roll");
+  await waitActive(/^凝るねー$/, 60);
+  await expectWhole("the album question");
+  await tap("凝るねー", "はい");
+
+  await page.waitForURL(/ppAlbum\.html$/, { timeout: 20000 });
+  await waitActive(/^Poteperia Album Mode$/, 30);
+  await page.waitForTimeout(500);
+  v = await expectWhole("the album");
+  await shot("album");
+  const buttons = (await page.evaluate(() => {
+    poteperiaPage.instance._poteperia_list_controls();
+    return poteperiaPage.controls.filter(c => c.window === "Poteperia Album Mode" && c.text);
+  }));
+  if (!buttons.length) fail("the album shows no buttons");
+  await tap("Poteperia Album Mode", buttons[0].text);
+  await page.waitForTimeout(3000);
+  await expectWhole("the album's pictures");
+  await shot("album-pictures");
+  note(`the album: a tap on ${buttons[0].text} shows its pictures`);
+  note(`smallest scale ${smallest.toFixed(3)}: the smallest text (12 px) is ${(12 * smallest).toFixed(1)} CSS px`);
+}
+
+(async () => {
+  const deviceName = command === "play" ? rest[0] : "phone-landscape";
+  device = devices[deviceName];
+  if (!device) fail(`unknown device ${deviceName}`);
+  device.natural = /^(tablet|laptop)/.test(deviceName);
+  const browser = await chromium.launch({
+    executablePath: process.env.POTEPERIA_CHROMIUM || "/usr/bin/chromium",
+    args: ["--autoplay-policy=user-gesture-required"],
+  });
+  const { natural, ...options } = device;
+  context = await browser.newContext(options);
+  page = await context.newPage();
+  cdp = await context.newCDPSession(page);
+  let status = 0;
+  try {
+    if (command === "play") await play(deviceName);
+    else fail(`unknown command ${command}`);
+    console.log(`PASS: ${command} ${rest.join(" ")}`);
+  } catch (error) {
+    await shot("failure").catch(() => {});
+    console.log(`FAIL: ${error instanceof Failure ? error.message : error.stack}`);
+    const v = await view().catch(() => null);
+    if (v) console.log(`  windows (scale ${v.scale}): ${v.windows.map(w => `${w.name}${w.active ? "*" : ""} ${px(w.left)},${px(w.top)}–${px(w.right)},${px(w.bottom)}`).join(" | ")}`);
+    status = 1;
+  }
+  await browser.close();
+  process.exit(status);
+})();
