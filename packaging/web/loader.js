@@ -210,8 +210,14 @@ function fitWindows(page, main, screen, turn) {
     }
     const factor = Math.min(1, across ? width / 2 / across : 1, down ? height / 2 / down : 1);
     page.scale = factor;
-    screen.style.width = `${Math.ceil(width / factor)}px`;
-    screen.style.height = `${Math.ceil(height / factor)}px`;
+    const wide = `${Math.ceil(width / factor)}px`, high = `${Math.ceil(height / factor)}px`;
+    if (screen.style.width !== wide || screen.style.height !== high) {
+      screen.style.width = wide;
+      screen.style.height = high;
+      // The toolkit reads its screen's size again only when told (or when the browser's
+      // window changes).
+      page.instance?.qtResizeContainerElement?.(screen);
+    }
     screen.style.setProperty("--page-scale", String(factor));
     turn.hidden = !(factor < readable && height > width && page.state !== "ended");
   };

@@ -67,6 +67,7 @@ async function view() {
 }
 
 const px = n => Math.round(n);
+const act = () => (device.hasTouch ? "a tap" : "a click");
 const inside = (r, v) => r.left >= -0.5 && r.top >= -0.5 && r.right <= v.width + 0.5 && r.bottom <= v.height + 0.5;
 
 // Every shown window whole inside the browser's window, nothing scrolled or zoomed, and the
@@ -241,7 +242,7 @@ async function play(deviceName) {
     await tap(name, "OK");
     await waitGone(box, 10);
   }
-  note("the four briefing boxes answered with a tap on OK");
+  note(`the four briefing boxes answered with ${act()} on OK`);
 
   const main = new RegExp(`^${mainName}$`), message = new RegExp(`^${messageName}$`);
   await waitActive(main, 30);
@@ -256,7 +257,7 @@ async function play(deviceName) {
   await page.waitForTimeout(300);
   await expectWhole("the event told");
   await shot("event-told");
-  note(`a tap on 時間よ止まれ stopped time: ${heard.line.split("\n").join(" / ")}`);
+  note(`${act()} on 時間よ止まれ stopped time: ${heard.line.split("\n").join(" / ")}`);
   await tap(mainName, "女子雄と電話");
   const phone = /^女子雄と電話$/;
   await waitActive(phone, 10);
@@ -266,7 +267,7 @@ async function play(deviceName) {
   await tap("女子雄と電話", "よし");
   await waitGone(phone, 10);
   await tap(messageName, "次いってみよう");
-  note("the phone opened and closed by taps; a tap on 次いってみよう let time run on");
+  note(`the phone opened and closed by ${act()}s; ${act()} on 次いってみよう let time run on`);
 
   // Time stopped on as many days as can be, by taps.
   let stops = 0;
@@ -292,7 +293,7 @@ async function play(deviceName) {
     ++stops;
     await tapUnlessGone(messageName, "次いってみよう");
   }
-  note(`stopped time ${stops} times by taps`);
+  note(`stopped time ${stops} times by ${act()}s`);
 
   await waitActive(graduation, 60);
   await page.waitForTimeout(300);
@@ -337,8 +338,150 @@ async function play(deviceName) {
   await page.waitForTimeout(3000);
   await expectWhole("the album's pictures");
   await shot("album-pictures");
-  note(`the album: a tap on ${buttons[0].text} shows its pictures`);
+  note(`the album: ${act()} on ${buttons[0].text} shows its pictures`);
   note(`smallest scale ${smallest.toFixed(3)}: the smallest text (12 px) is ${(12 * smallest).toFixed(1)} CSS px`);
+}
+
+// The cover while the files come: how much of how much, then a file that cannot be fetched
+// named with a way to try again, by a tap, a key and a click in turn; what the player
+// downloads from a host that does not compress.
+async function cover() {
+  const statuses = [];
+  await page.exposeFunction("recordStatus", text => statuses.push(text));
+  await page.addInitScript(() => {
+    document.addEventListener("DOMContentLoaded", () => {
+      const status = document.getElementById("cover-status");
+      new MutationObserver(() => window.recordStatus(status.textContent))
+        .observe(status, { childList: true, characterData: true, subtree: true });
+    });
+  });
+  const fetched = new Map();
+  page.on("response", async response => {
+    const name = new URL(response.url()).pathname.split("/").pop();
+    const length = Number(response.headers()["content-length"] ?? 0);
+    fetched.set(name, { status: response.status(), length });
+  });
+  const rounds = [["poteperia.wasm", "a tap"], ["poteperia-gothic.ttf", "Enter"], ["EVE07.BMP", "a click"]];
+  for (const [file, how] of rounds) {
+    let failedOnce = false;
+    await page.route(`**/${file}*`, route => {
+      if (failedOnce) return route.continue();
+      failedOnce = true;
+      return route.abort("internetdisconnected");
+    });
+    statuses.length = 0;
+    fetched.clear();
+    await open(baseUrl);
+    const failed = await until("no failure told", async () =>
+      page.evaluate(() => poteperiaPage.state === "failed" && {
+        text: document.getElementById("cover-status").textContent,
+        retry: !document.getElementById("retry").hidden,
+        focused: document.activeElement?.id }), 60);
+    if (!failed.text.includes(`読み込めませんでした（${file}）`) || !failed.retry)
+      fail(`the failure of ${file} reads "${failed.text}" (retry button ${failed.retry ? "shown" : "hidden"})`);
+    await shot(`failed-${file}`);
+    const button = await page.locator("#retry").boundingBox();
+    const v = await view();
+    const box = { left: button.x, top: button.y, right: button.x + button.width, bottom: button.y + button.height };
+    if (!inside(box, v)) fail(`the retry button is out of the ${v.width}x${v.height} viewport`);
+    const x = button.x + button.width / 2, y = button.y + button.height / 2;
+    if (how === "a tap") await page.touchscreen.tap(x, y);
+    else if (how === "Enter") {
+      if (failed.focused !== "retry") fail(`the retry button has not the focus (${failed.focused})`);
+      await page.keyboard.press("Enter");
+    } else await page.mouse.click(x, y);
+    await until(`${how} on the retry button did not load the page`, async () =>
+      (await view()).state === "cover", 60);
+    const loading = await page.evaluate(() => ({ done: poteperiaPage.loading.done, total: poteperiaPage.loading.total }));
+    const counts = statuses.filter(t => /^読み込んでいます… [\d.]+ \/ [\d.]+ MB$/.test(t));
+    if (counts.length < 3) fail(`the progress was told ${counts.length} times: ${statuses.slice(0, 5).join(" | ")}`);
+    if (loading.done !== loading.total) fail(`the progress ended at ${loading.done} of ${loading.total} bytes`);
+    note(`${file} failed: "${failed.text}"; ${how} on もう一度読み込む loaded it (progress told ${counts.length} times, last "${counts[counts.length - 1]}")`);
+    await page.unroute(`**/${file}*`);
+  }
+  await shot("cover-after-retry");
+  const packed = [...fetched].filter(([name]) => name.endsWith(".gz"));
+  const build = await page.evaluate(async () => (await (await fetch("build.json")).json()).files);
+  const packable = new Set(Object.entries(build).filter(([, f]) => f.packed).map(([n]) => n.split("/").pop()));
+  const plain = [...fetched].filter(([name]) => packable.has(name));
+  const bytes = [...fetched.values()].reduce((sum, f) => sum + f.length, 0);
+  if (plain.length) fail(`plain copies fetched where gzip copies lie: ${plain.map(([n]) => n).join(" ")}`);
+  note(`the page fetched ${fetched.size} files, ${packed.length} of them gzip copies unpacked in the page: ${(bytes / 1e6).toFixed(1)} MB in all`);
+}
+
+// Offline play: the service worker has every file of the build in its cache, the game starts
+// with no network, and a new build replaces the old one whole. Also the favicon and the
+// manifest's icons.
+async function offline(site) {
+  const cached = () => until("the service worker did not report its cache", async () => {
+    const o = await page.evaluate(() => poteperiaPage.offline);
+    return o && o.cached !== undefined && o.cached === o.files ? o : null;
+  }, 60);
+  const expectCache = async () => page.evaluate(async () => {
+    const build = await (await fetch("build.json")).json();
+    const unpacks = typeof DecompressionStream === "function";
+    const wanted = Object.entries(build.files).map(([name, f]) => (f.packed && unpacks ? name + ".gz" : name));
+    wanted.push("build.json");
+    const name = poteperiaPage.offline.cache;
+    const held = new Set((await (await caches.open(name)).keys()).map(r => new URL(r.url).pathname));
+    const base = new URL(".", location.href).pathname;
+    const missing = wanted.filter(w => !held.has(base + w));
+    const ours = (await caches.keys()).filter(k => k.startsWith(name.slice(0, name.lastIndexOf(" "))));
+    return { missing, held: held.size, caches: ours, build: build.build };
+  });
+  await open(baseUrl);
+  await until("the page did not offer to start", async () => (await view()).state === "cover", 60);
+  let report = await cached();
+  let cache = await expectCache();
+  if (cache.missing.length) fail(`the offline cache lacks ${cache.missing.join(", ")}`);
+  note(`the service worker holds the ${cache.held} files of build ${cache.build} in "${report.cache}"`);
+  const icons = await page.evaluate(async () => {
+    const bytes = async url => new Uint8Array(await (await fetch(url)).arrayBuffer());
+    const ico = await bytes("favicon.ico");
+    const manifest = await (await fetch("manifest.webmanifest")).json();
+    const pictures = [];
+    for (const icon of manifest.icons) {
+      const b = await bytes(icon.src);
+      pictures.push(`${icon.src} ${icon.sizes} ${b[1] === 0x50 && b[2] === 0x4e && b[3] === 0x47 ? "PNG" : "not a PNG"}`);
+    }
+    return { ico: [...ico.slice(0, 6)], count: ico[4], manifest, pictures };
+  });
+  if (icons.ico.join() !== [0, 0, 1, 0, 3, 0].join()) fail(`favicon.ico begins ${icons.ico}`);
+  if (icons.pictures.some(p => p.endsWith("not a PNG"))) fail(`manifest icons: ${icons.pictures.join(", ")}`);
+  if (icons.manifest.display !== "fullscreen" || icons.manifest.orientation !== "landscape")
+    fail(`the manifest says ${icons.manifest.display}, ${icons.manifest.orientation}`);
+  note(`favicon.ico holds ${icons.count} icons; the manifest (${icons.manifest.display}, ${icons.manifest.orientation}): ${icons.pictures.join(", ")}`);
+
+  await context.setOffline(true);
+  await page.reload();
+  await until("offline, the page did not offer to start", async () => {
+    const v = await view().catch(() => null);
+    if (v?.state === "failed") fail(`offline: ${await page.evaluate(() => document.getElementById("cover-status").textContent)}`);
+    return v?.state === "cover";
+  }, 60);
+  await page.keyboard.press("Enter");
+  await waitWindow(/^Pelkano$/, 20);
+  await page.waitForTimeout(500);
+  await shot("offline-logo");
+  note("with no network the page loaded from the cache and the game started");
+  await context.setOffline(false);
+
+  // A new build: one file changed, the folder packed again.
+  fs.appendFileSync(path.join(site, "frames.css"), "/* the next build */\n");
+  execFileSync("python3", [path.join(__dirname, "..", "pack_web.py"), site], { stdio: "ignore" });
+  const old = report;
+  await page.reload();
+  report = await until("the new build did not take over", async () => {
+    const o = await page.evaluate(() => poteperiaPage.offline);
+    return o && o.build && o.build !== old.build && o.cached === o.files ? o : null;
+  }, 60);
+  cache = await expectCache();
+  if (cache.missing.length) fail(`the new build's cache lacks ${cache.missing.join(", ")}`);
+  if (cache.caches.length !== 1) fail(`caches kept: ${cache.caches.join(", ")}`);
+  const frames = await page.evaluate(async name =>
+    (await (await (await caches.open(name)).match("frames.css")).text()), report.cache);
+  if (!frames.includes("the next build")) fail("the new build's cache holds the old frames.css");
+  note(`the next build ${report.build} replaced ${old.build} whole (${cache.held} files; the old cache is gone)`);
 }
 
 (async () => {
@@ -351,12 +494,16 @@ async function play(deviceName) {
     args: ["--autoplay-policy=user-gesture-required"],
   });
   const { natural, ...options } = device;
-  context = await browser.newContext(options);
+  // The cover's failures are made by holding files back from the page, which a service worker
+  // that has them would give anyway.
+  context = await browser.newContext(command === "cover" ? { ...options, serviceWorkers: "block" } : options);
   page = await context.newPage();
   cdp = await context.newCDPSession(page);
   let status = 0;
   try {
     if (command === "play") await play(deviceName);
+    else if (command === "cover") await cover();
+    else if (command === "offline") await offline(rest[0]);
     else fail(`unknown command ${command}`);
     console.log(`PASS: ${command} ${rest.join(" ")}`);
   } catch (error) {
