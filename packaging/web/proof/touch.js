@@ -222,7 +222,9 @@ async function play(deviceName) {
   }
   // A long press is the right click that replays the opening, and no left click.
   await hold(titleName, "", 800);
-  await waitGone(title, 10).catch(() => fail("the long press on the title did not replay the opening"));
+  await waitGone(title, 10).catch(() => fail(device.hasTouch
+    ? "after a cancelled touch the long press on the title did nothing (a touch left pressed)"
+    : "the right click on the title did not replay the opening"));
   const after = await view();
   heard = await listen(/^♪犬に追われて　すってんころりん$/, heard.next, 40)
     .catch(async () => fail(`the long press on the title was taken as a left click (${(await view()).windows.map(w => w.name).join(" | ")})`));
