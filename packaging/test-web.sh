@@ -16,7 +16,8 @@
 #     small laptop; every tap on a control inside the viewport, the long press on the title
 #     replaying the opening, a cancelled touch clicking nothing, no scrolling;
 #   - cover: the progress bar, a file that cannot be fetched and its retry by a tap, a key and
-#     a click, and what the page downloads from a host that does not compress;
+#     a click, and what the page downloads from a host that does not compress, then the same
+#     from a host that sends the gzip copies as compressed (compressing_host.py);
 #   - offline: the service worker's cache of the whole build, a start with no network, a new
 #     build replacing the old, the favicon and the manifest's icons;
 #   - host zip: build/poteperia-web.zip as game hosts take it;
@@ -128,6 +129,14 @@ run_step touch-tablet-portrait touch_play game tablet-portrait || true
 run_step touch-tablet-landscape touch_play game tablet-landscape || true
 run_step mouse-laptop touch_play game laptop || true
 run_step cover drive_touch cover "$base/game/" "$out/shots/cover" || true
+# A host that sends the gzip copies with Content-Encoding, which the browser then unpacks itself.
+compressed_port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 packaging/web/proof/compressing_host.py "$compressed_port" "$out/sites" >"$out/compressing-host.log" 2>&1 &
+compressing=$!
+trap 'kill $server $compressing 2>/dev/null || true' EXIT
+until curl -sf "http://127.0.0.1:$compressed_port/game/index.html" >/dev/null; do sleep 0.2; done
+run_step cover-compressing-host drive_touch cover "http://127.0.0.1:$compressed_port/game/" \
+  "$out/shots/cover-compressing-host" || true
 cp -r build/web "$out/sites/offline"
 run_step offline drive_touch offline "$base/offline/" "$out/shots/offline" "$out/sites/offline" || true
 

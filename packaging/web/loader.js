@@ -86,6 +86,13 @@ function makeLoading(build, shown) {
       loading.done -= counts.get(path) ?? 0;
       counts.set(path, 0);
     },
+    // `path` has come whole: it counts as the list has it, also when the browser has unpacked
+    // it on the way and counted more.
+    settle(path) {
+      const file = build.files[path];
+      if (!file) return;
+      loading.add(path, (loading.packed(path) ? file.packed : file.size) - counts.get(path));
+    },
     add(path, bytes) {
       counts.set(path, (counts.get(path) ?? 0) + bytes);
       loading.done += bytes;
@@ -108,25 +115,36 @@ async function fetchStream(loading, path) {
   if (!response.ok) throw new Error(`${path}: HTTP ${response.status}`);
   const reader = response.body.getReader();
   const first = await reader.read();
+  const head = first.done ? new Uint8Array() : first.value;
+  const asItLies = head[0] === 0x1f && head[1] === 0x8b;
+  // Bytes unpacked by the browser count as the share of the copy that they stand for.
+  const file = loading.build.files[path];
+  const share = packed && !asItLies && file ? file.packed / file.size : 1;
   const counted = chunk => {
-    loading.add(path, chunk.byteLength);
+    loading.add(path, chunk.byteLength * share);
     return chunk;
   };
   let stream = new ReadableStream({
     start(controller) {
-      if (first.done) controller.close();
-      else controller.enqueue(counted(first.value));
+      if (first.done) {
+        loading.settle(path);
+        controller.close();
+      } else {
+        controller.enqueue(counted(first.value));
+      }
     },
     async pull(controller) {
       const { done, value } = await reader.read();
-      if (done) controller.close();
-      else controller.enqueue(counted(value));
+      if (done) {
+        loading.settle(path);
+        controller.close();
+      } else {
+        controller.enqueue(counted(value));
+      }
     },
     cancel(reason) { return reader.cancel(reason); },
   });
-  const head = first.done ? new Uint8Array() : first.value;
-  if (loading.unpacks && head[0] === 0x1f && head[1] === 0x8b)
-    stream = stream.pipeThrough(new DecompressionStream("gzip"));
+  if (loading.unpacks && asItLies) stream = stream.pipeThrough(new DecompressionStream("gzip"));
   return stream;
 }
 

@@ -361,7 +361,8 @@ async function cover() {
   page.on("response", async response => {
     const name = new URL(response.url()).pathname.split("/").pop();
     const length = Number(response.headers()["content-length"] ?? 0);
-    fetched.set(name, { status: response.status(), length });
+    fetched.set(name, { status: response.status(), length,
+                        encoded: response.headers()["content-encoding"] === "gzip" });
   });
   const rounds = [["poteperia.wasm", "a tap"], ["poteperia-gothic.ttf", "Enter"], ["EVE07.BMP", "a click"]];
   for (const [file, how] of rounds) {
@@ -397,7 +398,7 @@ async function cover() {
     const loading = await page.evaluate(() => ({ done: poteperiaPage.loading.done, total: poteperiaPage.loading.total }));
     const counts = statuses.filter(t => /^読み込んでいます… [\d.]+ \/ [\d.]+ MB$/.test(t));
     if (counts.length < 3) fail(`the progress was told ${counts.length} times: ${statuses.slice(0, 5).join(" | ")}`);
-    if (loading.done !== loading.total) fail(`the progress ended at ${loading.done} of ${loading.total} bytes`);
+    if (Math.abs(loading.done - loading.total) >= 1) fail(`the progress ended at ${loading.done} of ${loading.total} bytes`);
     note(`${file} failed: "${failed.text}"; ${how} on もう一度読み込む loaded it (progress told ${counts.length} times, last "${counts[counts.length - 1]}")`);
     await page.unroute(`**/${file}*`);
   }
@@ -408,7 +409,10 @@ async function cover() {
   const plain = [...fetched].filter(([name]) => packable.has(name));
   const bytes = [...fetched.values()].reduce((sum, f) => sum + f.length, 0);
   if (plain.length) fail(`plain copies fetched where gzip copies lie: ${plain.map(([n]) => n).join(" ")}`);
-  note(`the page fetched ${fetched.size} files, ${packed.length} of them gzip copies unpacked in the page: ${(bytes / 1e6).toFixed(1)} MB in all`);
+  const encoded = packed.filter(([, f]) => f.encoded).length;
+  note(`the page fetched ${fetched.size} files, ${packed.length} of them gzip copies (unpacked ` +
+       `${encoded ? `by the browser: the host sent ${encoded} as compressed` : "in the page"}): ` +
+       `${(bytes / 1e6).toFixed(1)} MB in all`);
 }
 
 // Offline play: the service worker has every file of the build in its cache, the game starts
