@@ -57,9 +57,11 @@ async function view() {
                  active: !w.classList.contains("inactive"), left: r.left, top: r.top,
                  right: r.right, bottom: r.bottom };
       });
-    const v = window.visualViewport;
+    const v = window.visualViewport, main = document.querySelector("main");
+    const screen = document.getElementById("screen");
     return { windows, scale: poteperiaPage.scale, width: innerWidth, height: innerHeight,
-             scrolled: [scrollX, scrollY, v.offsetLeft, v.offsetTop, v.pageLeft, v.pageTop]
+             scrolled: [scrollX, scrollY, v.offsetLeft, v.offsetTop, v.pageLeft, v.pageTop,
+                        main.scrollLeft, main.scrollTop, screen.scrollLeft, screen.scrollTop]
                .some(n => Math.abs(n) > 0.5),
              zoom: v.scale, turn: !document.getElementById("turn").hidden,
              state: poteperiaPage.state, said: poteperiaPage.said.length };
@@ -456,7 +458,14 @@ async function offline(site) {
   if (icons.pictures.some(p => p.endsWith("not a PNG"))) fail(`manifest icons: ${icons.pictures.join(", ")}`);
   if (icons.manifest.display !== "fullscreen" || icons.manifest.orientation !== "landscape")
     fail(`the manifest says ${icons.manifest.display}, ${icons.manifest.orientation}`);
-  note(`favicon.ico holds ${icons.count} icons; the manifest (${icons.manifest.display}, ${icons.manifest.orientation}): ${icons.pictures.join(", ")}`);
+  // What keeps the browser from offering to add the page to the home screen (the proof's
+  // browser profile is a private one, which the browser names too).
+  const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+  const blocking = installabilityErrors.map(e => e.errorId).filter(id => id !== "in-incognito");
+  if (blocking.length) fail(`the page cannot be added to the home screen: ${blocking.join(", ")}`);
+  const { errors: manifestErrors } = await cdp.send("Page.getAppManifest");
+  if (manifestErrors.length) fail(`the manifest: ${manifestErrors.map(e => e.message).join("; ")}`);
+  note(`favicon.ico holds ${icons.count} icons; the manifest (${icons.manifest.display}, ${icons.manifest.orientation}): ${icons.pictures.join(", ")}; the browser would add the page to the home screen`);
 
   await context.setOffline(true);
   await page.reload();
