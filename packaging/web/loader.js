@@ -66,7 +66,7 @@ async function readBuild() {
   } catch (error) {
     // Counted as a folder without the list.
   }
-  return { version: "", files: {} };
+  return { build: "", files: {} };
 }
 
 // How much of the files has come, for the progress bar: bytes as they arrive, of the sizes that

@@ -70,6 +70,7 @@ async function view() {
 
 const px = n => Math.round(n);
 const act = () => (device.hasTouch ? "a tap" : "a click");
+const acts = () => (device.hasTouch ? "taps" : "clicks");
 const inside = (r, v) => r.left >= -0.5 && r.top >= -0.5 && r.right <= v.width + 0.5 && r.bottom <= v.height + 0.5;
 
 // Every shown window whole inside the browser's window, nothing scrolled or zoomed, and the
@@ -271,7 +272,7 @@ async function play(deviceName) {
   await tap("女子雄と電話", "よし");
   await waitGone(phone, 10);
   await tap(messageName, "次いってみよう");
-  note(`the phone opened and closed by ${act()}s; ${act()} on 次いってみよう let time run on`);
+  note(`the phone opened and closed by ${acts()}; ${act()} on 次いってみよう let time run on`);
 
   // Time stopped on as many days as can be, by taps.
   let stops = 0;
@@ -297,7 +298,7 @@ async function play(deviceName) {
     ++stops;
     await tapUnlessGone(messageName, "次いってみよう");
   }
-  note(`stopped time ${stops} times by ${act()}s`);
+  note(`stopped time ${stops} times by ${acts()}`);
 
   await waitActive(graduation, 60);
   await page.waitForTimeout(300);
