@@ -14,6 +14,17 @@
 #     opened in the game's place;
 #   - faults: spoiled files in copies of the web folder give their error boxes and status 1 (a
 #     sound that would not play gives the alert in its place);
+#   - touch (packaging/web/proof/touch.js): a whole game by taps alone in the emulation of a
+#     phone held sideways (from the host zip, unpacked as a host serves it), of a phone held
+#     upright (which asks to be turned, and is), of a tablet both ways, and by the mouse on a
+#     small laptop; every tap on a control inside the viewport, the long press on the title
+#     replaying the opening, a cancelled touch clicking nothing, no scrolling;
+#   - cover: the progress bar, a file that cannot be fetched and its retry by a tap, a key and
+#     a click, and what the page downloads from a host that does not compress, then the same
+#     from a host that sends the gzip copies as compressed (compressing_host.py);
+#   - offline: the service worker's cache of the whole build, a start with no network, a new
+#     build replacing the old, the favicon and the manifest's icons;
+#   - host zip: build/poteperia-web.zip as game hosts take it;
 #   - size: what the page transfers, whole and as a host that compresses sends it.
 # Prints each step's time and verdict, keeps the screenshots in build/web-proof/shots/ENGINE, and
 # exits non-zero on any failure. POTEPERIA_ENGINES (default "chromium firefox webkit") chooses
@@ -60,7 +71,10 @@ drive() {
 # Each row spoils one file of a copy of the web folder.
 fault_row() {
   local program=$1 file=$2 kind=$3 site="$out/sites/$1-$2-$3"
-  [ -d "$site" ] || { cp -r build/web "$site" && spoil_file "$site/files/$file" "$kind"; }
+  # The page would fetch the file's gzip copy, made before the file was spoiled.
+  [ -d "$site" ] || {
+    cp -r build/web "$site" && spoil_file "$site/files/$file" "$kind" && rm -f "$site/files/$file.gz"
+  }
   drive fault "$base/${site#"$out/sites/"}/" "$shots/faults" "$program" "$file" "$kind"
 }
 faults() {
@@ -84,26 +98,75 @@ engine_steps() {
 engines=${POTEPERIA_ENGINES:-chromium firefox webkit}
 for e in $engines; do engine_steps "$e"; done
 
+# The host zip, unpacked as a host serves it; the touch plays, the first of them from it.
+host_zip() {
+  python3 - build/poteperia-web.zip <<'EOF_ZIP'
+import sys, zipfile
+names = zipfile.ZipFile(sys.argv[1]).namelist()
+for wanted in ("index.html", "ppAlbum.html", "service-worker.js", "manifest.webmanifest", "favicon.ico"):
+    if wanted not in names:
+        sys.exit(f"the zip has no {wanted} at its root")
+if len(names) > 1000 or max(len(n) for n in names) > 240:
+    sys.exit(f"the zip is beyond a host's limits: {len(names)} files")
+print(f"the zip: {len(names)} files, index.html and ppAlbum.html at its root")
+EOF_ZIP
+  mkdir -p "$out/sites/zip"
+  (cd "$out/sites/zip" && python3 -m zipfile -e "$top/build/poteperia-web.zip" .)
+  echo "  $(du -k "$top/build/poteperia-web.zip" | cut -f1) KB, unpacked into $out/sites/zip"
+}
+run_step host-zip host_zip || true
+touch_play() { drive_touch play "$base/$1/" "$out/shots/touch-$2" "$2"; }
+drive_touch() {
+  bash packaging/web/tree.sh run env NODE_PATH="$modules" \
+    node packaging/web/proof/touch.js "$@"
+}
+run_step touch-phone-landscape touch_play zip phone-landscape || true
+run_step touch-phone-portrait touch_play game phone-portrait || true
+run_step touch-tablet-portrait touch_play game tablet-portrait || true
+run_step touch-tablet-landscape touch_play game tablet-landscape || true
+run_step mouse-laptop touch_play game laptop || true
+run_step cover drive_touch cover "$base/game/" "$out/shots/cover" || true
+# A host that sends the gzip copies with Content-Encoding, which the browser then unpacks itself.
+compressed_port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 packaging/web/proof/compressing_host.py "$compressed_port" "$out/sites" >"$out/compressing-host.log" 2>&1 &
+compressing=$!
+trap 'kill $server $compressing 2>/dev/null || true' EXIT
+until curl -sf "http://127.0.0.1:$compressed_port/game/index.html" >/dev/null; do sleep 0.2; done
+run_step cover-compressing-host drive_touch cover "http://127.0.0.1:$compressed_port/game/" \
+  "$out/shots/cover-compressing-host" || true
+cp -r build/web "$out/sites/offline"
+run_step offline drive_touch offline "$base/offline/" "$out/shots/offline" "$out/sites/offline" || true
+
 # What a player's browser fetches for the game's page, as served and as a compressing host
 # sends it (gzip -9 stands for the host's compression).
 size() {
-  local files total=0 packed=0 f
-  files=$(cd build/web && ls index.html qtloader.js loader.js page.css frames.css poteperia.js poteperia.wasm \
-    ppAlbum.html files/* fonts/*.ttf translations/*)
+  local files total=0 packed=0 sent=0 f
+  files=$(cd build/web && for f in index.html qtloader.js loader.js page.css frames.css build.json \
+    poteperia.js poteperia.wasm ppAlbum.html files/* fonts/*.ttf translations/*; do
+    [ "${f%.gz}" = "$f" ] && echo "$f"; done)
   for f in $files; do
     total=$((total + $(stat -c %s "build/web/$f")))
     packed=$((packed + $(gzip -9c "build/web/$f" | wc -c)))
+    if [ -f "build/web/$f.gz" ]; then
+      sent=$((sent + $(stat -c %s "build/web/$f.gz")))
+    else
+      sent=$((sent + $(stat -c %s "build/web/$f")))
+    fi
   done
-  echo "the game's page fetches $(echo "$files" | wc -w) files: $((total / 1024)) KB, $((packed / 1024)) KB compressed"
+  echo "the game's page fetches $(echo "$files" | wc -w) files: $((total / 1024)) KB unpacked," \
+    "$((sent / 1024)) KB from a host that does not compress (the gzip copies)," \
+    "$((packed / 1024)) KB from a host that compresses everything"
   echo "  poteperia.wasm $(($(stat -c %s build/web/poteperia.wasm) / 1024)) KB" \
-    "($(($(gzip -9c build/web/poteperia.wasm | wc -c) / 1024)) KB compressed)," \
+    "($(($(stat -c %s build/web/poteperia.wasm.gz) / 1024)) KB as its gzip copy)," \
     "fonts $(($(cat build/web/fonts/*.ttf | wc -c) / 1024)) KB," \
-    "pictures and sounds $(($(cat build/web/files/* | wc -c) / 1024)) KB"
-  echo "  the web folder: $(du -sk build/web | cut -f1) KB in $(find build/web -type f | wc -l) files"
+    "pictures and sounds $(($(cat build/web/files/*.[BbWw][MmAa][PpVv] | wc -c) / 1024)) KB"
+  echo "  the web folder: $(du -sk build/web | cut -f1) KB in $(find build/web -type f | wc -l) files;" \
+    "the host zip $(($(stat -c %s build/poteperia-web.zip) / 1024)) KB"
   # Budgets about a tenth over what the page fetched in January 2027 (23186 KB, 7900 KB
-  # compressed): a page that grows past them is looked at before a budget is raised.
+  # compressed): a page that grows past them is looked at before a budget is raised. What a
+  # player downloads from either kind of host is held to the compressed budget.
   local budget=25600 packed_budget=8700
-  if ((total / 1024 > budget || packed / 1024 > packed_budget)); then
+  if ((total / 1024 > budget || packed / 1024 > packed_budget || sent / 1024 > packed_budget)); then
     echo "FAIL: the game's page is over its budget of $budget KB, $packed_budget KB compressed"
     return 1
   fi

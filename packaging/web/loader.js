@@ -1,12 +1,17 @@
-// The page around a program: fetches the game folder's files, waits for the player's first click
-// or key (browsers let sound start only then), starts the program in the page's screen with the
-// files in its virtual file system, plays its sounds through Web Audio, and says when it ended.
+// The page around a program: fetches the game folder's files with a progress bar (compressed
+// copies where the browser can unpack them), waits for the player's first click, tap or key
+// (browsers let sound start only then), starts the program in the page's screen with the files
+// in its virtual file system, plays its sounds through Web Audio, and says when it ended. On the
+// way it fits the windows to the browser's window, turns touches into the clicks and right
+// clicks the programs know, and lets the game start offline once it has been played here.
 "use strict";
 
 // What the page did, for the player's browser tools and the page's tests.
-window.poteperiaPage = { state: "loading", sounds: [], said: [], audio: null, exit: null, errors: [] };
+window.poteperiaPage = { state: "loading", sounds: [], said: [], audio: null, exit: null, errors: [],
+                         scale: 1, centredOn: null, controls: null, instance: null,
+                         loading: null, offline: null };
 
-// The sound player that the program calls (ui/SoundModuleWasm.cpp): one sound at a time, each
+// The sound player that the program calls (ui/wasm/SoundModuleWasm.cpp): one sound at a time, each
 // replacing the last, as on the desktop.
 function makeSound(page) {
   const context = new AudioContext();
@@ -51,11 +56,136 @@ function makeSound(page) {
   };
 }
 
+// The build's list of files (build.json, written with the web folder): each one's size and,
+// where a gzip copy lies beside it (name.gz), that copy's size. A folder without the list loads
+// the plain files.
+async function readBuild() {
+  try {
+    const response = await fetch("build.json");
+    if (response.ok) return await response.json();
+  } catch (error) {
+    // Counted as a folder without the list.
+  }
+  return { build: "", files: {} };
+}
+
+// How much of the files has come, for the progress bar: bytes as they arrive, of the sizes that
+// the build's list gives (`total` is 0 when it gives none).
+function makeLoading(build, shown) {
+  const unpacks = typeof DecompressionStream === "function";
+  const counts = new Map();
+  const loading = {
+    build, unpacks, total: 0, done: 0,
+    packed: path => Boolean(unpacks && build.files[path]?.packed),
+    expect(path) {
+      const file = build.files[path];
+      if (file) loading.total += loading.packed(path) ? file.packed : file.size;
+    },
+    // A new try of `path`: what its last try counted no longer counts.
+    restart(path) {
+      loading.done -= counts.get(path) ?? 0;
+      counts.set(path, 0);
+    },
+    // `path` has come whole: it counts as the list has it, also when the browser has unpacked
+    // it on the way and counted more.
+    settle(path) {
+      const file = build.files[path];
+      if (!file) return;
+      loading.add(path, (loading.packed(path) ? file.packed : file.size) - counts.get(path));
+    },
+    add(path, bytes) {
+      counts.set(path, (counts.get(path) ?? 0) + bytes);
+      loading.done += bytes;
+      shown(loading);
+    },
+  };
+  return loading;
+}
+
+// The bytes of `path` as a stream, fetched from its gzip copy where there is one: unpacked here
+// when the host sent the copy as it lies, as it is when the host told the browser that it is
+// compressed (the browser has unpacked it then). The stream is null when the site has no such
+// file; any other failure throws.
+async function fetchStream(loading, path) {
+  loading.restart(path);
+  const packed = loading.packed(path);
+  let response = await fetch(packed ? path + ".gz" : path);
+  if (packed && response.status === 404) response = await fetch(path);
+  if (response.status === 404) return null;
+  if (!response.ok) throw new Error(`${path}: HTTP ${response.status}`);
+  const reader = response.body.getReader();
+  const first = await reader.read();
+  const head = first.done ? new Uint8Array() : first.value;
+  const asItLies = head[0] === 0x1f && head[1] === 0x8b;
+  // Bytes unpacked by the browser count as the share of the copy that they stand for.
+  const file = loading.build.files[path];
+  const share = packed && !asItLies && file ? file.packed / file.size : 1;
+  const counted = chunk => {
+    loading.add(path, chunk.byteLength * share);
+    return chunk;
+  };
+  let stream = new ReadableStream({
+    start(controller) {
+      if (first.done) {
+        loading.settle(path);
+        controller.close();
+      } else {
+        controller.enqueue(counted(first.value));
+      }
+    },
+    async pull(controller) {
+      const { done, value } = await reader.read();
+      if (done) {
+        loading.settle(path);
+        controller.close();
+      } else {
+        controller.enqueue(counted(value));
+      }
+    },
+    cancel(reason) { return reader.cancel(reason); },
+  });
+  if (loading.unpacks && asItLies) stream = stream.pipeThrough(new DecompressionStream("gzip"));
+  return stream;
+}
+
 // Fetches `path`; null when the site does not have it, as a file missing from the game folder.
-async function fetchFile(path) {
-  const response = await fetch(path);
-  if (!response.ok) return null;
-  return new Uint8Array(await response.arrayBuffer());
+async function fetchFile(loading, path) {
+  const stream = await fetchStream(loading, path);
+  return stream ? new Uint8Array(await new Response(stream).arrayBuffer()) : null;
+}
+
+// The file of the program's WebAssembly.
+function programFile(settings) {
+  return settings.program + ".wasm";
+}
+
+// The program, compiled as it comes.
+async function compileProgram(loading, settings) {
+  const file = programFile(settings);
+  const stream = await fetchStream(loading, file);
+  if (!stream) throw new Error(`${file}: HTTP 404`);
+  const response = new Response(stream, { headers: { "Content-Type": "application/wasm" } });
+  if (WebAssembly.compileStreaming) return WebAssembly.compileStreaming(response);
+  return WebAssembly.compile(await response.arrayBuffer());
+}
+
+// Runs each of `jobs` (name, function) until all have succeeded: a job that fails is named in
+// `failed`, which waits for the player to try again, and only the failed ones run again.
+async function runAll(jobs, failed) {
+  const results = new Map();
+  for (;;) {
+    const left = jobs.filter(([name]) => !results.has(name));
+    const errors = [];
+    await Promise.all(left.map(async ([name, job]) => {
+      try {
+        results.set(name, await job());
+      } catch (error) {
+        errors.push([name, error]);
+      }
+    }));
+    if (!errors.length) return results;
+    await failed(errors);
+  }
 }
 
 // Adds the style of the windows' frames (`css`) to the toolkit's part of the page `screen`, as
@@ -74,13 +204,221 @@ function styleFrames(screen, css) {
   watch.observe(screen, { childList: true });
 }
 
+// The toolkit's windows in the page's screen (its shadow tree), once the toolkit has made them.
+const toolkitWindows = screen =>
+  [...(screen.querySelector("#qt-shadow-container")?.shadowRoot?.querySelectorAll(".qt-window") ?? [])];
+
+// Fits the programs' windows to the browser's window (`main`): the page's screen is the browser's
+// window divided by a factor, and every window is drawn scaled by that factor about the screen's
+// corner, so that the whole shows as a desktop of that size scaled down. The factor is the
+// largest, never above 1, that shows whole every window of the current stage (the windows
+// shown since the last time all shown windows were new ones), measured from the centre that the
+// windows are centred on (ui/WindowFrameWasm.cpp keeps them centred as the screen changes). On a
+// phone held upright, where the windows would need their smallest text (12 px) drawn below
+// 10 px, the page asks the player to turn it; turned, the same windows show larger.
+function fitWindows(page, main, screen, turn) {
+  const readable = 10 / 12;
+  let stage = new Map();  // window's id -> its half extents from the screen's centre
+  const apply = () => {
+    const width = main.clientWidth, height = main.clientHeight;
+    let across = 0, down = 0;
+    for (const extent of stage.values()) {
+      across = Math.max(across, extent.across);
+      down = Math.max(down, extent.down);
+    }
+    const factor = Math.min(1, across ? width / 2 / across : 1, down ? height / 2 / down : 1);
+    page.scale = factor;
+    const wide = `${Math.ceil(width / factor)}px`, high = `${Math.ceil(height / factor)}px`;
+    if (screen.style.width !== wide || screen.style.height !== high) {
+      screen.style.width = wide;
+      screen.style.height = high;
+      // The toolkit reads its screen's size again only when told (or when the browser's
+      // window changes).
+      page.instance?.qtResizeContainerElement?.(screen);
+    }
+    screen.style.setProperty("--page-scale", String(factor));
+    turn.hidden = !(factor < readable && height > width && page.state !== "ended");
+  };
+  const measure = () => {
+    const windows = toolkitWindows(screen);
+    for (const w of windows) {
+      const origin = `${-(parseFloat(w.style.left) || 0)}px ${-(parseFloat(w.style.top) || 0)}px`;
+      if (w.style.transformOrigin !== origin) w.style.transformOrigin = origin;
+    }
+    const centred = page.centredOn;
+    if (!centred) return;
+    const shown = windows.filter(w => w.style.display === "block");
+    if (shown.length && !shown.some(w => stage.has(w.id))) stage = new Map();
+    const x = Math.floor(centred.width / 2), y = Math.floor(centred.height / 2);
+    for (const w of shown) {
+      const left = parseFloat(w.style.left) || 0, top = parseFloat(w.style.top) || 0;
+      // One pixel more each way, for the toolkit's rounding of its places.
+      stage.set(w.id, { across: Math.max(x - left, left + w.offsetWidth - x) + 1,
+                        down: Math.max(y - top, top + w.offsetHeight - y) + 1 });
+    }
+    apply();
+  };
+  let pending = false;
+  const soon = () => {
+    if (pending) return;
+    pending = true;
+    queueMicrotask(() => { pending = false; measure(); });
+  };
+  const watch = new MutationObserver(soon);
+  const follow = () => {
+    const root = screen.querySelector("#qt-shadow-container")?.shadowRoot;
+    if (!root) return false;
+    watch.observe(root, { subtree: true, childList: true, attributes: true,
+                          attributeFilter: ["style", "class"] });
+    return true;
+  };
+  if (!follow()) {
+    const wait = new MutationObserver(() => { if (follow()) { wait.disconnect(); soon(); } });
+    wait.observe(screen, { childList: true });
+  }
+  new ResizeObserver(apply).observe(main);
+  window.addEventListener("resize", apply);
+  // The windows' centre moves when the toolkit has followed a change of the screen.
+  let centred = null;
+  const poll = () => {
+    if (page.centredOn !== centred) { centred = page.centredOn; soon(); }
+    if (page.state !== "ended") requestAnimationFrame(poll);
+  };
+  requestAnimationFrame(poll);
+  apply();
+}
+
+// The toolkit finds where a pointer is on its screen from the event's place in its target
+// (offsetX, offsetY) and the target's place on the page, which a scaled window scales but the
+// place in the target does not: the place in the target is given here as the toolkit would
+// find it unscaled.
+function keepPointerPlaces(page, screen) {
+  const place = event => {
+    if (page.scale === 1) return;
+    const target = event.composedPath()[0];
+    if (!(target instanceof Element)) return;
+    const origin = screen.getBoundingClientRect(), box = target.getBoundingClientRect();
+    const offsetX = (event.clientX - origin.left) / page.scale - (box.left - origin.left);
+    const offsetY = (event.clientY - origin.top) / page.scale - (box.top - origin.top);
+    Object.defineProperty(event, "offsetX", { value: offsetX, configurable: true });
+    Object.defineProperty(event, "offsetY", { value: offsetY, configurable: true });
+  };
+  for (const type of ["pointerdown", "pointermove", "pointerup", "pointercancel", "pointerover",
+                      "pointerout", "pointerenter", "pointerleave", "wheel", "dragstart",
+                      "dragover", "drop", "dragend", "dragleave"])
+    screen.addEventListener(type, place, true);
+}
+
+// Touches as a player expects them on a phone: a tap is a left click, a long press (held still
+// for half a second) a right click and not also a left one, a touch that moves drags with the
+// left button. The toolkit gets them as mouse presses, made here when the touch has shown what
+// it is; it never sees the touch itself, so a touch that the browser cancels (a system gesture)
+// leaves no press behind: a press already made is released away from every window.
+function takeTouches(screen) {
+  const hold = 500, still = 10;
+  let touch = null;
+  let sending = false;
+  // The toolkit captures the pointer of each press; a press made here may belong to a pointer
+  // that the browser no longer has, whose capture means nothing.
+  for (const name of ["setPointerCapture", "releasePointerCapture"]) {
+    const real = Element.prototype[name];
+    Element.prototype[name] = function (id) {
+      try {
+        return real.call(this, id);
+      } catch (error) {
+        if (!sending) throw error;
+      }
+    };
+  }
+  const send = (type, x, y, button, buttons) => {
+    sending = true;
+    try {
+      touch.target.dispatchEvent(new PointerEvent(type, {
+        bubbles: true, composed: true, cancelable: true, pointerId: 1, pointerType: "mouse",
+        isPrimary: true, clientX: x, clientY: y, screenX: x, screenY: y, button, buttons }));
+    } finally {
+      sending = false;
+    }
+  };
+  const longPress = () => {
+    touch.kind = "right";
+    send("pointerdown", touch.x, touch.y, 2, 2);
+  };
+  const handle = event => {
+    if (event.pointerType !== "touch") return;
+    event.stopImmediatePropagation();
+    event.preventDefault();
+    if (event.type === "pointerdown") {
+      if (touch) return;  // a second finger: the programs know one pointer only
+      touch = { id: event.pointerId, target: event.composedPath()[0], x: event.clientX,
+                y: event.clientY, kind: "waiting" };
+      touch.timer = setTimeout(longPress, hold);
+      return;
+    }
+    if (!touch || event.pointerId !== touch.id) return;
+    const x = event.clientX, y = event.clientY;
+    if (event.type === "pointermove") {
+      if (touch.kind === "waiting" && Math.hypot(x - touch.x, y - touch.y) > still) {
+        clearTimeout(touch.timer);
+        touch.kind = "drag";
+        send("pointerdown", touch.x, touch.y, 0, 1);
+      }
+      if (touch.kind === "drag") send("pointermove", x, y, -1, 1);
+      return;
+    }
+    clearTimeout(touch.timer);
+    if (event.type === "pointerup") {
+      if (touch.kind === "waiting") {
+        send("pointerdown", touch.x, touch.y, 0, 1);
+        send("pointerup", touch.x, touch.y, 0, 0);
+      } else if (touch.kind === "drag") {
+        send("pointerup", x, y, 0, 0);
+      } else {
+        send("pointerup", touch.x, touch.y, 2, 0);
+      }
+    } else if (event.type === "pointercancel") {
+      // Far off the screen: the toolkit takes it at the screen's corner, on no control.
+      if (touch.kind === "drag") send("pointerup", -1e5, -1e5, 0, 0);
+      else if (touch.kind === "right") send("pointerup", -1e5, -1e5, 2, 0);
+    }
+    touch = null;
+  };
+  for (const type of ["pointerdown", "pointermove", "pointerup", "pointercancel"])
+    screen.addEventListener(type, handle, true);
+  screen.addEventListener("contextmenu", event => event.preventDefault(), true);
+}
+
+// Offline play: the service worker (service-worker.js, written with the web folder) keeps every
+// file of this build in a cache named by the build, once the files have come here, so that the
+// next start needs no network; a new build's worker fetches the whole new build before it takes
+// over. The page says how far it is in poteperiaPage.offline.
+function keepOffline(page) {
+  if (!("serviceWorker" in navigator) || !window.isSecureContext) {
+    page.offline = "unavailable";
+    return;
+  }
+  navigator.serviceWorker.addEventListener("message", event => {
+    if (event.data?.cached) page.offline = event.data;
+  });
+  navigator.serviceWorker.register("service-worker.js").then(registration => {
+    page.offline = page.offline ?? "registered";
+    navigator.serviceWorker.ready.then(ready => ready.active?.postMessage("cached?"));
+  }, error => { page.offline = "failed: " + error; });
+}
+
 async function startPage(settings) {
   const page = window.poteperiaPage;
+  const main = document.querySelector("main");
   const cover = document.getElementById("cover");
   const status = document.getElementById("cover-status");
+  const progress = document.getElementById("progress");
   const start = document.getElementById("start");
+  const retry = document.getElementById("retry");
   const screen = document.getElementById("screen");
   const say = text => { status.textContent = text; };
+  fitWindows(page, main, screen, document.getElementById("turn"));
+  keepPointerPlaces(page, screen);
+  takeTouches(screen);
 
   // The game folder (files/), the fonts and Qt's Japanese words; the game's folder also holds
   // the album's page, by which the game knows that the album is there.
@@ -92,21 +430,49 @@ async function startPage(settings) {
                 ["/translations/qtbase_ja.qm", "translations/qtbase_ja.qm"]);
   }
   if (settings.program === "poteperia") wanted.push(["/game/ppAlbum.html", "ppAlbum.html"]);
+  const megabytes = bytes => (bytes / 1e6).toFixed(1);
+  const loading = makeLoading(await readBuild(), now => {
+    const done = Math.min(now.done, now.total || now.done);
+    progress.value = now.total ? done / now.total : 0;
+    say(now.total ? `読み込んでいます… ${megabytes(done)} / ${megabytes(now.total)} MB`
+                  : `読み込んでいます… ${megabytes(done)} MB`);
+  });
+  page.loading = loading;
+  for (const path of [programFile(settings), "frames.css", ...wanted.map(([, path]) => path)])
+    loading.expect(path);
   // The program is compiled while its files come and the page waits for the player, so that it
-  // starts at once on the first key.
-  const module = WebAssembly.compileStreaming(fetch(settings.program + ".wasm"));
-  let files, frames;
-  try {
-    [files, frames] = await Promise.all([
-      Promise.all(wanted.map(async ([inside, path]) => [inside, await fetchFile(path)])),
-      fetchFile("frames.css"), module]);
-  } catch (error) {
-    say("読み込めませんでした: " + error);
+  // starts at once on the first key. A file that cannot be fetched (no network, a server's
+  // error) is named, and the player tries again.
+  const jobs = [["module", () => compileProgram(loading, settings)],
+                ["frames", () => fetchFile(loading, "frames.css")],
+                ...wanted.map(([inside, path]) => [inside, () => fetchFile(loading, path)])];
+  const results = await runAll(jobs, errors => {
     page.state = "failed";
-    return;
-  }
+    page.failures = errors.map(([name, error]) => `${name}: ${error}`);
+    const files = errors.map(([name]) => name === "module" ? programFile(settings) :
+                                         name === "frames" ? "frames.css" : name.split("/").pop());
+    say(`読み込めませんでした（${files.join("、")}）。通信を確かめて、もう一度読み込んでください。`);
+    retry.hidden = false;
+    retry.focus();
+    return new Promise(resolve => {
+      retry.onclick = () => {
+        retry.hidden = true;
+        retry.onclick = null;
+        page.state = "loading";
+        resolve();
+      };
+    });
+  });
+  const module = results.get("module"), frames = results.get("frames");
+  const files = wanted.map(([inside]) => [inside, results.get(inside)]);
+  progress.hidden = true;
+  const font = results.get("/fonts/poteperia-pgothic.ttf");
+  if (font) document.fonts.add(new FontFace("Poteperia PGothic", font));
+  keepOffline(page);
 
-  // Sound may start only from the player's own click or key.
+  // Sound may start only from the player's own click, tap or key: the sound is made in its
+  // handler, as some browsers ask.
+  let sound = null;
   if (settings.sound) {
     page.state = "cover";
     say("");
@@ -116,11 +482,13 @@ async function startPage(settings) {
       const go = event => {
         event.preventDefault();
         window.removeEventListener("keydown", go, true);
-        start.removeEventListener("click", go);
+        cover.removeEventListener("click", go);
+        sound = makeSound(page);
+        page.audio.resume();
         resolve();
       };
       window.addEventListener("keydown", go, true);
-      start.addEventListener("click", go);
+      cover.addEventListener("click", go);
     });
   }
   const config = {
@@ -132,6 +500,7 @@ async function startPage(settings) {
       onExit: exit => ended(exit),
     },
     preRun: [instance => {
+      page.instance = instance;
       const FS = instance.FS;
       for (const folder of ["/game", "/fonts", "/translations"]) FS.mkdir(folder);
       for (const [inside, bytes] of files) {
@@ -146,15 +515,15 @@ async function startPage(settings) {
     printErr: text => { console.warn(text); page.errors.push(text); },
   };
   config.poteperiaEnded = code => ended({ code, crashed: false });
-  if (settings.sound) config.poteperiaSound = makeSound(page);
+  if (sound) config.poteperiaSound = sound;
   if (frames) styleFrames(screen, new TextDecoder().decode(frames));
   cover.hidden = true;
   page.state = "starting";
   // The keys the programs take are theirs, not the page's: Space does not scroll, Tab does not
-  // leave the screen.
+  // leave the screen; F2 moves between the windows (ui/WindowFrameWasm.cpp).
   screen.addEventListener("keydown", event => {
-    if ([" ", "Tab", "Enter", "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Backspace"]
-        .includes(event.key)) event.preventDefault();
+    if ([" ", "Tab", "Enter", "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Backspace",
+         "F2"].includes(event.key)) event.preventDefault();
   }, true);
   try {
     await qtLoad(config);
@@ -172,6 +541,7 @@ function ended(exit) {
   if (page.leaving && !exit.crashed) return;
   if (page.audio) page.audio.close();
   document.getElementById("screen").hidden = true;
+  document.getElementById("turn").hidden = true;
   const box = document.getElementById("ended");
   document.getElementById("ended-status").textContent =
       exit.crashed ? "止まってしまいました: " + (exit.text || "") :

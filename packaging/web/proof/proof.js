@@ -94,9 +94,11 @@ async function shot(name) {
   return file;
 }
 
-// The screen the desktop game centres on is the page's 1024 by 768.
+// The screen the game centres on: the page's, as large as the browser's window.
+let screenSize = { width: 1024, height: 768 };
 function expectCentred(w) {
-  const left = Math.round((1024 - w.width) / 2), top = Math.round((768 - w.height) / 2);
+  const left = Math.round((screenSize.width - w.width) / 2);
+  const top = Math.round((screenSize.height - w.height) / 2);
   if (Math.abs(w.left - left) > 1 || Math.abs(w.top - top) > 1)
     fail(`${w.name} is at ${w.left},${w.top} (${w.width}x${w.height}); centred is ${left},${top}`);
 }
@@ -129,6 +131,10 @@ async function open(url, withSound) {
       console.log(`  page error: ${error.message}`);
   });
   await page.goto(url);
+  screenSize = await page.evaluate(() => {
+    const screen = document.getElementById("screen");
+    return { width: screen.clientWidth, height: screen.clientHeight };
+  });
   if (!withSound) return;
   await until("the page did not offer to start", async () =>
     (await pageState()).state === "cover", 60);
@@ -222,10 +228,12 @@ async function play() {
   await page.press("Enter");
   await waitGone(/^女子雄と電話$/, 10);
   await waitActive(mainName, 10);
-  // Back to the message window's 次いってみよう, with a click as a player would.
-  await page.click(message.left + message.width - 60, message.top + message.height - 30);
+  // Back to the message window's 次いってみよう by F2, the page's key between windows.
+  await page.press("F2");
+  await waitActive(messageName, 5);
+  await page.press(" ");
   await waitActive(mainName, 10);
-  note("the phone answered; a click on the message window let time run on");
+  note("the phone answered; F2 went to the message window, whose Space let time run on");
 
   // Time stopped on as many days as can be, so that a heroine's degree passes 10. Each key waits
   // for the window that the game activates for it, or for graduation, which ends the days.
