@@ -8,6 +8,9 @@
 #     briefing, a stop of time with the day's event, the phone, the school years stopped on as
 #     many days as can be, graduation, the scroll, the confession, the staff roll and the album
 #     opened in the game's place;
+#   - tree: a whole game read from Chromium's accessibility tree as a screen reader finds it
+#     (each window a dialog by its name, its buttons, the focused one, the event told), buttons
+#     pressed through the tree;
 #   - faults: spoiled files in copies of the web folder give their error boxes and status 1 (a
 #     sound that would not play gives the alert in its place);
 #   - size: what the page transfers, whole and as a host that compresses sends it.
@@ -68,6 +71,7 @@ drive() {
 
 run_step layouts drive layouts "$base/game/" "$out/shots/layouts" || true
 run_step play drive play "$base/game/" "$out/shots/play" || true
+run_step tree drive tree "$base/game/" "$out/shots/tree" || true
 
 # Each row spoils one file of a copy of the web folder.
 fault_row() {
@@ -92,7 +96,7 @@ run_step faults faults || true
 # sends it (gzip -9 stands for the host's compression).
 size() {
   local files total=0 packed=0 f
-  files=$(cd build/web && ls index.html qtloader.js loader.js page.css frames.css poteperia.js poteperia.wasm \
+  files=$(cd build/web && ls index.html qtloader.js loader.js readers.js page.css frames.css poteperia.js poteperia.wasm \
     ppAlbum.html files/* fonts/*.ttf translations/*)
   for f in $files; do
     total=$((total + $(stat -c %s "build/web/$f")))

@@ -28,8 +28,16 @@ class Readable {
   virtual QString ReadableText() const { return {}; }
 };
 
-// Makes Qt ask the widgets above for their accessible interfaces; cheap when already done.
+// Makes Qt ask the widgets above for their accessible interfaces, and starts what the platform
+// needs beyond Qt's own bridge (the page's tree in the browser); cheap when already done.
 void InstallAccessibility();
+
+// Whether an accessibility client may be listening to the change notices below: on the desktop a
+// screen reader on the accessibility bus; in the browser the page's own tree, always.
+bool ClientListens();
+
+// The platform's part of InstallAccessibility.
+void StartPlatformAccessibility();
 
 // Tells a screen reader `text` at once from `window`, whatever has the focus, in the form that
 // the platform's readers speak. Each announcement carries its own text, so that two made close

@@ -67,7 +67,7 @@ class PictureWidget final : public Clickable<QWidget>, public Readable {
       : Clickable(form, image), image_(image), pacer_([this] { NotifyNameChanged(this); }) {}
 
   void DescriptionChanged() {
-    if (QAccessible::isActive()) {
+    if (ClientListens()) {
       pacer_.Changed();
     }
   }
@@ -106,7 +106,7 @@ class LabelWidget final : public Clickable<QWidget>, public Readable {
   void SetText(const QString& text) {
     text_ = text;
     update();
-    if (QAccessible::isActive()) {
+    if (ClientListens()) {
       pacer_.Changed();
     } else {
       told_ = text_;

@@ -478,7 +478,7 @@ void Form::SetAccessibleDescription(std::string_view description) {
     return;
   }
   description_ = description;
-  if (QAccessible::isActive()) {
+  if (detail::ClientListens()) {
     QAccessibleEvent event(widget_, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
   }
@@ -486,7 +486,7 @@ void Form::SetAccessibleDescription(std::string_view description) {
 
 void Form::Cls() {
   // The text to report is put together only for an accessibility client.
-  if (QAccessible::isActive() && !printed_.empty()) {
+  if (detail::ClientListens() && !printed_.empty()) {
     detail::NotifyTextRemoved(widget_, 0, detail::PrintedText(printed_));
   }
   printed_.clear();
@@ -496,7 +496,7 @@ void Form::Cls() {
 void Form::Print(std::string_view text) {
   printed_.emplace_back(text);
   widget_->update();
-  if (QAccessible::isActive()) {
+  if (detail::ClientListens()) {
     // The new line follows the line break after the line before it.
     const bool first = printed_.size() == 1;
     const QString added = (first ? QString() : QStringLiteral("\n")) + detail::ToQString(text);

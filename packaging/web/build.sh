@@ -15,8 +15,9 @@ bash packaging/web/tree.sh run bash packaging/web/build-qt-wasm.sh >/dev/null
 say "building the programs for the browser (build/wasm)"
 bash packaging/web/tree.sh run bash -c '
   set -e
+  mkdir -p build
   cmake --preset wasm >build/wasm-configure.log 2>&1 || { tail -n 30 build/wasm-configure.log; exit 1; }
-  cmake --build --preset wasm
+  cmake --build --preset wasm ${POTEPERIA_JOBS:+-j "$POTEPERIA_JOBS"}
   rm -rf build/web
   cmake --install build/wasm --prefix build/web >/dev/null
 ' >&2
