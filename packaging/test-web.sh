@@ -11,6 +11,9 @@
 #   - tree: a whole game read from Chromium's accessibility tree as a screen reader finds it
 #     (each window a dialog by its name, its buttons, the focused one, the event told), buttons
 #     pressed through the tree;
+#   - screen-reader: a whole game and the album from the keyboard in Firefox with a window, with
+#     the desktop's screen reader, Orca (packaging/web/proof/screen_reader.sh): the windows and
+#     buttons by name as the focus comes to them, each event as the message window shows it;
 #   - faults: spoiled files in copies of the web folder give their error boxes and status 1 (a
 #     sound that would not play gives the alert in its place);
 #   - size: what the page transfers, whole and as a host that compresses sends it.
@@ -72,6 +75,24 @@ drive() {
 run_step layouts drive layouts "$base/game/" "$out/shots/layouts" || true
 run_step play drive play "$base/game/" "$out/shots/play" || true
 run_step tree drive tree "$base/game/" "$out/shots/tree" || true
+
+# A whole game with the desktop's screen reader, Orca, and Firefox with a window on a virtual
+# screen, on this machine (not in the tree): what they need, installed from Debian when missing.
+reader_packages=(firefox-esr orca at-spi2-core python3-pyatspi dbus libglib2.0-bin
+  gsettings-desktop-schemas xvfb xauth openbox xdotool x11-utils imagemagick util-linux curl)
+reader_setup() {
+  local missing=() p
+  for p in "${reader_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  ((${#missing[@]} == 0)) && return 0
+  echo "installing ${missing[*]}"
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+if run_step reader-setup reader_setup; then
+  run_step screen-reader bash packaging/web/proof/screen_reader.sh build/web "$out/screen-reader" ||
+    true
+fi
 
 # Each row spoils one file of a copy of the web folder.
 fault_row() {

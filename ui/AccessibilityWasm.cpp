@@ -126,6 +126,8 @@ class PageTree final : public QObject {
                                  {"name", name},
                                  {"description", iface->text(QAccessible::Description)},
                                  {"active", top->isActiveWindow()},
+                                 // A message box, which a reader reads out whole as it comes.
+                                 {"alert", iface->role() == QAccessible::AlertMessage},
                                  {"items", items}});
     }
     ShowTreeInPage(QJsonDocument(windows).toJson(QJsonDocument::Compact).constData());

@@ -61,7 +61,7 @@ window.poteperiaReaders = (() => {
   // Makes window element `element` say what `shown` holds; returns the element that should
   // have the focus when the window is the active one.
   function showWindow(element, shown, press) {
-    element.setAttribute("role", "dialog");
+    element.setAttribute("role", shown.alert ? "alertdialog" : "dialog");
     setAttribute(element, "aria-label", shown.name);
     setAttribute(element, "aria-description", shown.description);
     element.tabIndex = -1;
@@ -101,7 +101,35 @@ window.poteperiaReaders = (() => {
     wanted.forEach((child, index) => {
       if (list.children[index] !== child) list.insertBefore(child, list.children[index] ?? null);
     });
+    // A message box is described by its text, which a reader says with its name.
+    if (shown.alert) {
+      const texts = wanted.filter(child => child.tagName === "P");
+      texts.forEach((child, index) => { child.id = `${element.id}-text-${index}`; });
+      setAttribute(element, "aria-describedby", texts.map(child => child.id).join(" "));
+    }
     return focus ?? element;
+  }
+
+  // The focus, moved as the program moves its own. Coming into another window, it comes to the
+  // window first and to its control a moment later: a reader names the window as the focus
+  // enters it, and it would not when the window that had the focus has gone just before.
+  let activeWindow = null, wantedFocus = null, entering = 0;
+  function moveFocus(windowElement, target) {
+    wantedFocus = target;
+    if (windowElement !== activeWindow) {
+      activeWindow = windowElement;
+      if (target !== windowElement) {
+        if (focused() !== windowElement) windowElement.focus({ preventScroll: true });
+        clearTimeout(entering);
+        entering = setTimeout(() => {
+          entering = 0;
+          if (wantedFocus.isConnected && focused() !== wantedFocus)
+            wantedFocus.focus({ preventScroll: true });
+        }, 100);
+        return;
+      }
+    }
+    if (!entering && focused() !== target) target.focus({ preventScroll: true });
   }
 
   return {
@@ -109,14 +137,19 @@ window.poteperiaReaders = (() => {
     show(windows, press) {
       const root = screenRoot();
       if (!root) return;
+      // The toolkit's input for typed text, which the programs never take: out of a reader's way.
+      for (const input of document.querySelectorAll("input[data-qinputcontext]")) {
+        input.setAttribute("aria-hidden", "true");
+        input.tabIndex = -1;
+      }
       let focus = null;
       for (const shown of JSON.parse(windows)) {
         const element = root.getElementById(`qt-window-${shown.window}`);
         if (!element) continue;
         const inside = showWindow(element, shown, press);
-        if (shown.active) focus = inside;
+        if (shown.active) focus = [element, inside];
       }
-      if (focus && focused() !== focus) focus.focus({ preventScroll: true });
+      if (focus) moveFocus(...focus);
     },
   };
 })();

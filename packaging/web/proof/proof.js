@@ -384,7 +384,7 @@ async function readerTree() {
     if (!n) return;
     const role = value(n, "role"), name = value(n, "name");
     if (!n.ignored) {
-      if (role === "dialog") {
+      if (role === "dialog" || role === "alertdialog") {
         dialog = { name, description: value(n, "description"), buttons: [], texts: [],
                    pictures: [], backendId: n.backendDOMNodeId };
         tree.dialogs.push(dialog);
@@ -441,7 +441,7 @@ const buttonsAndFocus = (names, focus) => (dialog, tree) => {
   if (found.join("|") !== names.join("|"))
     return `the buttons of ${dialog.name} are [${found.join(", ")}], not [${names.join(", ")}]`;
   if (focus === null) {
-    if (!tree.focused || tree.focused.role !== "dialog" || tree.focused.name !== dialog.name)
+    if (!tree.focused || !/dialog$/.test(tree.focused.role) || tree.focused.name !== dialog.name)
       return `the focus is on ${tree.focused?.role} ${tree.focused?.name}, not on the dialog ${dialog.name}`;
   } else {
     const button = dialog.buttons.find(b => b.name === focus);
@@ -558,7 +558,13 @@ async function tree() {
   for (;;) {
     if (await activeOrGraduation(mainName, "neither the main window nor graduation", 60) ===
         "graduation") break;
-    await expectDialog(mainName, buttonsAndFocus(["女子雄と電話", "時間よ止まれ"], "時間よ止まれ"), 10);
+    try {
+      await expectDialog(mainName, buttonsAndFocus(["女子雄と電話", "時間よ止まれ"], "時間よ止まれ"), 10);
+    } catch (error) {
+      // The last day ran out meanwhile.
+      if (named(graduation, await windows())) break;
+      throw error;
+    }
     from = (await said()).length;
     await page.keyboard.press(" ");
     if (await activeOrGraduation(messageName, "time did not stop", 30) === "graduation") break;
