@@ -20,6 +20,9 @@ fail() {
   cp "$reader_log" "$out/orca-debug.log" 2>/dev/null || true
   fail_on_desktop "$@"
 }
+# The reader's user reads the page's windows with this.
+cp "$(dirname "$0")/read_window.py" "$shared/read_window.py"
+chmod 644 "$shared/read_window.py"
 
 # The page from the web folder, on this machine only.
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
@@ -64,6 +67,16 @@ xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$win
 
 # Keys go to the browser's window, which has the focus on this desktop.
 key() { xdotool key "$@"; }
+# Waits until Orca has said a line matching $1 (an extended regular expression) since the last
+# listen, and no longer: the days run meanwhile, a day each hundredth of a second.
+await_said() {
+  local deadline=$((SECONDS + 30))
+  until spoken_since | grep -q -E -- "$1"; do
+    ((SECONDS < deadline)) || fail "Orca did not say /$1/ within 30 s: $(spoken_since | tail -n 6 | tr '\n' '|')"
+    sleep 0.02
+  done
+  heard_upto=$(stat -c %s "$reader_log")
+}
 # What Orca said between log offset $1 and the end of the last listen, one thing a row.
 said_after() {
   tail -c +$(($1 + 1)) "$reader_log" | head -c $((heard_upto - $1)) | grep -a -- ' - SPEECH OUTPUT: ' |
@@ -73,27 +86,22 @@ said_after() {
 # Orca 43 says "push button" where Orca 48 says "button"; what it said is read without the
 # voice it notes after it.
 button='(push )?button\.'
-# The events that Orca told at each stop, each the message window's text as the focus came to it
-# (its lines one after the other) and the page's live region's line, which must be the same
-# event: a window left showing an earlier day's event is heard as such. Kept in events.txt.
+# The event at each stop: what the message window shows, read from the browser's accessibility
+# tree on the desktop's bus as Orca reads it (read_window.py), and what Orca said of it (the page
+# told it, and Orca reads the window as it takes the focus): the same event, so that a window
+# left showing an earlier day's event fails here. The events are kept in events.txt.
 : >"$out/events.txt"
 check_stop() {
-  local told count first tries=0
-  # A reader that is behind says the second a moment later.
-  while :; do
-    told=$(said_after "$1" | sed "s/'[[:space:]]*{[^}]*}$//; s/'$//" | grep -- '^［' || true)
-    count=$(echo "$told" | grep -c . || true)
-    ((count < 2 && tries++ < 25)) || break
-    listen 0.2
-  done
-  ((count >= 2)) || fail "at stop $stops Orca did not say the event both from the message window and" \
-    "from the page's line: $(echo "$told" | tr '\n' '|')"
-  first=$(echo "$told" | head -n 1 | tr -d ' ')
+  local told shown line
+  shown=$(as_reader /usr/bin/python3 "$shared/read_window.py" メッセージ) ||
+    fail "at stop $stops no message window in the browser's accessibility tree"
+  told=$(said_after "$1" | sed "s/'[[:space:]]*{[^}]*}$//; s/'$//" | grep -- '^［' || true)
+  [ -n "$told" ] || fail "at stop $stops Orca did not tell the event"
   while read -r line; do
-    [ "$(echo "$line" | tr -d ' ')" = "$first" ] ||
-      fail "at stop $stops the message window and the page told different events: $(echo "$told" | tr '\n' '|')"
+    [ "$(echo "$line" | tr -d ' ')" = "$(echo "$shown" | tr -d ' \n')" ] ||
+      fail "at stop $stops Orca said \"$line\" but the message window shows \"$(echo "$shown" | tr '\n' '/')\""
   done <<<"$told"
-  echo "$told" | head -n 1 >>"$out/events.txt"
+  echo "$shown" | paste -sd '/' | sed 's|/| / |g' >>"$out/events.txt"
   ((stops > 3)) || note "stop $stops: Orca said: $(said_after "$1" | sed "s/'[[:space:]]*{[^}]*}$//; s/'$//" | tr '\n' '|')"
 }
 
@@ -120,7 +128,7 @@ play_game() {
   # while the days run, once, after the first stop.
   stops=0
   local phoned=false event="^［" levels="ぽてぺん度 [0-9]"
-  listen 0.05 "^時間よ止まれ $button"
+  await_said "^時間よ止まれ $button"
   while :; do
     mark=$heard_upto
     key space
@@ -132,7 +140,7 @@ play_game() {
     check_stop "$mark"
     mark=$heard_upto
     key space
-    listen 0.05 "(^[0-9]+年目|^時間よ止まれ $button|卒業式)"
+    await_said "(^[0-9]+年目|^時間よ止まれ $button|卒業式)"
     said_after "$mark" | grep -q 卒業式 && break
     if ! $phoned; then
       phoned=true
@@ -141,7 +149,7 @@ play_game() {
       listen 1 "($levels|卒業式)"
       said_after "$mark" | grep -q 卒業式 && break
       key Return
-      listen 0.05 "(^[0-9]+年目|^時間よ止まれ $button|卒業式)"
+      await_said "(^[0-9]+年目|^時間よ止まれ $button|卒業式)"
       said_after "$mark" | grep -q 卒業式 && break
     fi
   done
@@ -179,9 +187,14 @@ while [ "$ending" = gag ]; do
   play_game
 done
 key y
-# The album opens in the game's place: its first heroine's button has the focus; Space shows her
-# pictures, and once the buttons are back Tab moves to the next one.
-listen 2 "^螺子野　沙希 $button"
+# The album opens in the game's place, its first heroine's button focused (Orca names the window
+# and, still taking in the new page, not always the button). Tab and Shift+Tab move between the
+# heroines; Space shows her pictures, and once the buttons are back Tab moves on again.
+listen 2 "^Poteperia Album Mode dialog"
+key Tab
+listen 1 "^湯出田　タ子 $button"
+key shift+Tab
+listen 1 "^螺子野　沙希 $button"
 key space
 sleep 30
 key Tab
@@ -221,7 +234,8 @@ expect_said "the way on from it" "Enter か Space で次へ"
 expect_said "the staff roll's names" "^ぽてぺりあ.*螺子野沙希.*伝説の木下Ⅱ"
 expect_said "the album question" "^凝るねー dialog"
 expect_said "the album window" "^Poteperia Album Mode dialog"
-expect_said "the album's first button" "^螺子野　沙希 $button"
-expect_said "a heroine's button, after Tab" "^(螺子野　沙希|湯出田　タ子|板角　ゆかり|謎野　恩菜) $button"
+expect_said "the second heroine's button, after Tab" "^湯出田　タ子 $button"
+expect_said "the first heroine's button, after Shift+Tab" "^螺子野　沙希 $button"
+expect_said "a heroine's button, after her pictures and Tab" "^(螺子野　沙希|湯出田　タ子|板角　ゆかり|謎野　恩菜) $button"
 note "Orca told $(wc -l <"$out/events.txt") events, each as the message window showed it at its stop"
 note "Orca said every line a player needs, through a game in the page and the album, from the keyboard"
