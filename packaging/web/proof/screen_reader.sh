@@ -224,7 +224,9 @@ expect_said "the way on" "^次いってみよう $button"
 [ "$(said_row $((heard + 1)))" = "時間がまた流れます." ] ||
   fail "Orca did not say what the way on does after it: $(said_row $((heard + 1)))"
 names="螺子野　沙希 ぽてぺん度 [0-9]+、湯出田　タ子 ぽてぺん度 [0-9]+、板角　ゆかり ぽてぺん度 [0-9]+"
-expect_said "the phone's names and levels, phoned by T" "^女子雄と電話 dialog $names"
+# Read with the phone's name, or as its description when the focus comes to it from the main
+# window (Orca then reads its first line, 女子雄's words, before it).
+expect_said "the phone's names and levels, phoned by T" "^(女子雄と電話 dialog )?$names"
 expect_said "the phone's button" "^よし $button"
 expect_said "the graduation question" "^卒業式 dialog"
 expect_said "its default button" "^いいえ\\(N\\) $button"
