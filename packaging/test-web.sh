@@ -12,6 +12,12 @@
 #     briefing, a stop of time with the day's event, the phone, the school years stopped on as
 #     many days as can be, graduation, the scroll, the confession, the staff roll and the album
 #     opened in the game's place;
+#   - tree: a whole game read from Chromium's accessibility tree as a screen reader finds it
+#     (each window a dialog by its name, its buttons, the focused one, the event told), buttons
+#     pressed through the tree;
+#   - screen-reader: a whole game and the album from the keyboard in Firefox with a window, with
+#     the desktop's screen reader, Orca (packaging/web/proof/screen_reader.sh): the windows and
+#     buttons by name as the focus comes to them, each event as the message window shows it;
 #   - faults: spoiled files in copies of the web folder give their error boxes and status 1 (a
 #     sound that would not play gives the alert in its place);
 #   - touch (packaging/web/proof/touch.js): a whole game by taps alone in the emulation of a
@@ -98,6 +104,25 @@ engine_steps() {
 engines=${POTEPERIA_ENGINES:-chromium firefox webkit}
 for e in $engines; do engine_steps "$e"; done
 
+# The accessibility tree, in Chromium, whose DevTools protocol reads it as a screen reader finds it.
+run_step tree drive tree "$base/game/" "$out/shots/tree" || true
+
+# A whole game with the desktop's screen reader, Orca, and Firefox with a window on a virtual
+# screen, on this machine (not in the tree): what they need, installed from Debian when missing.
+reader_packages=(firefox-esr orca at-spi2-core python3-pyatspi dbus libglib2.0-bin
+  gsettings-desktop-schemas xvfb xauth openbox xdotool x11-utils imagemagick util-linux curl)
+reader_setup() {
+  local missing=() p
+  for p in "${reader_packages[@]}"; do installed "$p" || missing+=("$p"); done
+  ((${#missing[@]} == 0)) && return 0
+  echo "installing ${missing[*]}"
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+if run_step reader-setup reader_setup; then
+  run_step screen-reader bash packaging/web/proof/screen_reader.sh build/web "$out/screen-reader" ||
+    true
+fi
+
 # The host zip, unpacked as a host serves it; the touch plays, the first of them from it.
 host_zip() {
   python3 - build/poteperia-web.zip <<'EOF_ZIP'
@@ -141,7 +166,7 @@ run_step offline drive_touch offline "$base/offline/" "$out/shots/offline" "$out
 # sends it (gzip -9 stands for the host's compression).
 size() {
   local files total=0 packed=0 sent=0 f
-  files=$(cd build/web && for f in index.html qtloader.js loader.js page.css frames.css build.json \
+  files=$(cd build/web && for f in index.html qtloader.js loader.js readers.js page.css frames.css build.json \
     poteperia.js poteperia.wasm ppAlbum.html files/* fonts/*.ttf translations/*; do
     [ "${f%.gz}" = "$f" ] && echo "$f"; done)
   for f in $files; do

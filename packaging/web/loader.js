@@ -518,6 +518,8 @@ async function startPage(settings) {
   if (sound) config.poteperiaSound = sound;
   if (frames) styleFrames(screen, new TextDecoder().decode(frames));
   cover.hidden = true;
+  // The focus goes into the program's screen, where the keys are the program's.
+  screen.focus();
   page.state = "starting";
   // The keys the programs take are theirs, not the page's: Space does not scroll, Tab does not
   // leave the screen; F2 moves between the windows (ui/WindowFrameWasm.cpp).

@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include "ui/platform/AccessibilityClient.h"
+
 namespace ui::detail {
 namespace {
 
@@ -87,6 +89,7 @@ QAccessibleInterface* ReadableFactory(const QString&, QObject* object) {
 void InstallAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(&ReadableFactory);
+    StartPlatformAccessibility();
     return true;
   }();
   (void)installed;
@@ -116,28 +119,28 @@ void NoticePacer::Tell() {
 
 void NotifyNameChanged(QWidget* widget) {
   // Building an event makes Qt look up the widget's interface: only worth it for a listener.
-  if (QAccessible::isActive()) {
+  if (ClientListens()) {
     QAccessibleEvent event(widget, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
   }
 }
 
 void NotifyTextReplaced(QWidget* widget, const QString& before, const QString& after) {
-  if (QAccessible::isActive()) {
+  if (ClientListens()) {
     QAccessibleTextUpdateEvent event(widget, 0, before, after);
     QAccessible::updateAccessibility(&event);
   }
 }
 
 void NotifyTextInserted(QWidget* widget, int position, const QString& text) {
-  if (QAccessible::isActive()) {
+  if (ClientListens()) {
     QAccessibleTextInsertEvent event(widget, position, text);
     QAccessible::updateAccessibility(&event);
   }
 }
 
 void NotifyTextRemoved(QWidget* widget, int position, const QString& text) {
-  if (QAccessible::isActive()) {
+  if (ClientListens()) {
     QAccessibleTextRemoveEvent event(widget, position, text);
     QAccessible::updateAccessibility(&event);
   }

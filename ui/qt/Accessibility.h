@@ -28,7 +28,8 @@ class Readable {
   virtual QString ReadableText() const { return {}; }
 };
 
-// Makes Qt ask the widgets above for their accessible interfaces; cheap when already done.
+// Makes Qt ask the widgets above for their accessible interfaces, and starts what the platform
+// needs beyond Qt's own bridge (the page's tree in the browser); cheap when already done.
 void InstallAccessibility();
 
 // Change notices for an accessibility client. They cost nothing when no client listens.

@@ -9,6 +9,7 @@
 
 #include "ui/Fonts.h"
 #include "ui/Form.h"
+#include "ui/platform/AccessibilityClient.h"
 #include "ui/qt/QtBridge.h"
 
 namespace ui::detail {
@@ -28,7 +29,7 @@ void ControlClicks::Clicked() {
 }
 
 void PictureWidget::DescriptionChanged() {
-  if (QAccessible::isActive()) {
+  if (ClientListens()) {
     pacer_.Changed();
   }
 }
@@ -54,7 +55,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
 void LabelWidget::SetText(const QString& text) {
   text_ = text;
   update();
-  if (QAccessible::isActive()) {
+  if (ClientListens()) {
     pacer_.Changed();
   } else {
     told_ = text_;

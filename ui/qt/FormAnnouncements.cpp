@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ui/Form.h"
+#include "ui/platform/AccessibilityClient.h"
 #include "ui/platform/Announce.h"
 #include "ui/qt/Activation.h"
 #include "ui/qt/FormWidget.h"
@@ -53,7 +54,7 @@ void Form::SetAccessibleDescription(std::string_view description) {
     return;
   }
   description_ = description;
-  if (QAccessible::isActive()) {
+  if (detail::ClientListens()) {
     QAccessibleEvent event(widget_, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
   }

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "ui/Form.h"
+#include "ui/platform/AccessibilityClient.h"
 #include "ui/qt/Accessibility.h"
 #include "ui/qt/FormParts.h"
 #include "ui/qt/FormWidget.h"
@@ -26,7 +27,7 @@ QString PrintedText(const std::vector<std::string>& lines) {
 
 void Form::Cls() {
   // The text to report is put together only for an accessibility client.
-  if (QAccessible::isActive() && !printed_.empty()) {
+  if (detail::ClientListens() && !printed_.empty()) {
     detail::NotifyTextRemoved(widget_, 0, detail::PrintedText(printed_));
   }
   printed_.clear();
@@ -36,7 +37,7 @@ void Form::Cls() {
 void Form::Print(std::string_view text) {
   printed_.emplace_back(text);
   widget_->update();
-  if (QAccessible::isActive()) {
+  if (detail::ClientListens()) {
     // The new line follows the line break after the line before it.
     const bool first = printed_.size() == 1;
     const QString added = (first ? QString() : QStringLiteral("\n")) + detail::ToQString(text);

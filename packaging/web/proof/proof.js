@@ -6,6 +6,8 @@
 // Usage: node proof.js [--engine=E] play URL SHOTS          a whole game, then the album it opens
 //        node proof.js [--engine=E] fault URL SHOTS ROW     one spoiled file (ROW: program file kind)
 //        node proof.js [--engine=E] layouts URL SHOTS       every window's texts in the page's fonts
+//        node proof.js tree URL SHOTS                       a whole game read from Chromium's
+//                                                           accessibility tree
 // E is chromium (the default), firefox or webkit (engines.js). Prints one line a check; exits 1
 // on the first failure.
 "use strict";
@@ -379,6 +381,251 @@ async function layouts() {
   note(`${windows.length} windows, every text inside its control: ${windows.map(l => l.split(" ")[1]).join(" ")}`);
 }
 
+// What a screen reader finds in the page: Chromium's accessibility tree, read over the DevTools
+// protocol as an assistive technology reads it. Each dialog with its name and description, its
+// buttons (name, description, whether focused), its texts and its pictures' names; the focused
+// node; and every node's role and name.
+let treeSession = null;
+async function readerTree() {
+  if (!treeSession) {
+    // Chromium's own protocol: the tree is read in Chromium alone.
+    if (!page.page) fail("the accessibility tree is read in Chromium");
+    treeSession = await page.page.context().newCDPSession(page.page);
+    await treeSession.send("Accessibility.enable");
+    await treeSession.send("DOM.getDocument", { depth: 0 });
+  }
+  const { nodes } = await treeSession.send("Accessibility.getFullAXTree");
+  const byId = new Map(nodes.map(n => [n.nodeId, n]));
+  const value = (n, key) => String(n[key]?.value ?? "");
+  const property = (n, name) => n.properties?.find(p => p.name === name)?.value?.value;
+  const tree = { dialogs: [], focused: null, all: [] };
+  const walk = (n, dialog, inButton) => {
+    if (!n) return;
+    const role = value(n, "role"), name = value(n, "name");
+    if (!n.ignored) {
+      if (role === "dialog" || role === "alertdialog") {
+        dialog = { name, description: value(n, "description"), buttons: [], texts: [],
+                   pictures: [], backendId: n.backendDOMNodeId };
+        tree.dialogs.push(dialog);
+      }
+      tree.all.push({ role, name });
+      // The deepest focused node is the focus (the page itself says it is focused too).
+      if (property(n, "focused")) tree.focused = { role, name, dialog: dialog?.name };
+      if (dialog && role === "button") {
+        dialog.buttons.push({ name, description: value(n, "description"),
+                              focused: !!property(n, "focused"), backendId: n.backendDOMNodeId });
+        inButton = true;
+      } else if (dialog && !inButton && role === "StaticText" && name.trim()) {
+        dialog.texts.push(name);
+      } else if (dialog && role === "image") {
+        dialog.pictures.push(name);
+      }
+    }
+    for (const id of n.childIds ?? []) walk(byId.get(id), dialog, inButton);
+  };
+  walk(nodes[0], null, false);
+  return tree;
+}
+
+const describeTree = tree =>
+  tree.dialogs.map(d => `[${d.name}${d.description ? ` (${d.description})` : ""}: ` +
+    [...d.buttons.map(b => `button ${b.name}${b.focused ? "*" : ""}`), ...d.texts.map(t => `"${t}"`),
+     ...d.pictures.map(p => `picture ${p}`)].join(", ") + "]").join(" ") +
+  ` focus: ${tree.focused ? `${tree.focused.role} ${tree.focused.name}` : "none"}`;
+
+// Waits until the tree holds a dialog named `name` (a regular expression) that passes `test`
+// (dialog, tree => true or a reason why not), and returns it; fails with the last reason and
+// the tree as it stood.
+async function expectDialog(name, test, seconds = 20) {
+  const deadline = Date.now() + seconds * 1000;
+  let why = "", tree;
+  for (;;) {
+    tree = await readerTree();
+    const dialog = tree.dialogs.find(d => name.test(d.name));
+    if (!dialog) why = `no dialog named ${name}`;
+    else {
+      const verdict = test(dialog, tree);
+      if (verdict === true) return { dialog, tree };
+      why = verdict;
+    }
+    if (Date.now() > deadline) fail(`in the accessibility tree: ${why}; the tree: ${describeTree(tree)}`);
+    await page.wait(50);
+  }
+}
+
+// A dialog's buttons are exactly `names` (in order) and the focus is on `focus`: a button's name,
+// or null for the dialog itself.
+const buttonsAndFocus = (names, focus) => (dialog, tree) => {
+  const found = dialog.buttons.map(b => b.name);
+  if (found.join("|") !== names.join("|"))
+    return `the buttons of ${dialog.name} are [${found.join(", ")}], not [${names.join(", ")}]`;
+  if (focus === null) {
+    if (!tree.focused || !/dialog$/.test(tree.focused.role) || tree.focused.name !== dialog.name)
+      return `the focus is on ${tree.focused?.role} ${tree.focused?.name}, not on the dialog ${dialog.name}`;
+  } else {
+    const button = dialog.buttons.find(b => b.name === focus);
+    if (!button?.focused || tree.focused?.name !== focus)
+      return `the focus is on ${tree.focused?.role} ${tree.focused?.name}, not on ${focus} in ${dialog.name}`;
+  }
+  return true;
+};
+const both = (...tests) => (dialog, tree) => {
+  for (const test of tests) {
+    const verdict = test(dialog, tree);
+    if (verdict !== true) return verdict;
+  }
+  return true;
+};
+const hasText = pattern => dialog =>
+  dialog.texts.some(t => pattern.test(t)) || `${dialog.name} has no text ${pattern}`;
+
+// Presses a button as a screen reader's "activate" does: the element behind the tree's node is
+// clicked, with no key and no pointer.
+async function pressInTree(dialog, name) {
+  const button = dialog.buttons.find(b => b.name === name);
+  if (!button) fail(`no button ${name} in ${dialog.name}`);
+  const { object } = await treeSession.send("DOM.resolveNode", { backendNodeId: button.backendId });
+  await treeSession.send("Runtime.callFunctionOn",
+    { objectId: object.objectId, functionDeclaration: "function () { this.click(); }" });
+}
+
+// The tree holds nothing in English that a player did not put there: the toolkit's own switch
+// for its layer is not in it.
+function expectNoToolkitSwitch(tree) {
+  const english = tree.all.find(n => /Enable Screen Reader/i.test(n.name));
+  if (english) fail(`the tree holds the toolkit's ${english.role} "${english.name}"`);
+}
+
+// A whole game with a screen reader's eyes: at the title, the briefing, the days, each stop of
+// time, the phone, graduation, the confession and the album, the tree is checked for the window
+// (a dialog named as on the desktop), its buttons by name, the focused one and the texts that
+// matter; buttons are pressed through the tree where a screen reader would.
+async function tree() {
+  await open(baseUrl, true);
+  let t = await readerTree();
+  if (!t.all.some(n => n.role === "button" && /どれかのキー/.test(n.name)))
+    fail(`the cover's button is not in the tree: ${describeTree(t)}`);
+  await page.press("Enter");
+
+  let { dialog, tree: seen } = await expectDialog(/^左クリックでスタート/, buttonsAndFocus([], null), 90);
+  if (dialog.description !== "Enter か Space でスタート、R で次の歌詞のオープニング")
+    fail(`the title window's description is "${dialog.description}"`);
+  expectNoToolkitSwitch(seen);
+  note(`the title: ${describeTree(seen)}`);
+  await page.press("Enter");
+
+  for (const [index, name] of ["説明なのねん (1/3)", "説明なのねん (2/3)", "説明なのねん (3/3)", "Here we GO!"].entries()) {
+    const box = new RegExp(`^${name.replace(/[()]/g, "\\$&")}$`);
+    ({ dialog, tree: seen } = await expectDialog(box, both(buttonsAndFocus(["OK"], "OK"),
+      d => d.texts.length > 0 || `${d.name} has no text`)));
+    if (index === 0) note(`the briefing: ${describeTree(seen)}`);
+    // The first box answered through the tree, the others with Enter.
+    if (index === 0) await pressInTree(dialog, "OK");
+    else await page.press("Enter");
+    await waitGone(box, 10);
+  }
+  note("the four briefing boxes read, the first answered through the tree");
+
+  const mainName = /^ぽてぺりあ　メイン画面$/, messageName = /^メッセージ$/;
+  const date = /^[0-9]+年[0-9]+月[0-9]+日/;
+  ({ dialog, tree: seen } = await expectDialog(mainName, both(
+    buttonsAndFocus(["女子雄と電話", "時間よ止まれ"], "時間よ止まれ"), hasText(/月/)), 30));
+  const phoneButton = dialog.buttons.find(b => b.name === "女子雄と電話");
+  if (phoneButton.description !== "T キーでも電話します")
+    fail(`女子雄と電話 is described as "${phoneButton.description}"`);
+  note(`the days: ${describeTree(seen)}`);
+
+  // Time stopped through the tree: the message window tells the event that the page's live
+  // region said, and the focus is on the way on.
+  let from = (await said()).length;
+  await pressInTree(dialog, "時間よ止まれ");
+  let heard = await listen(/^［/, from, 10);
+  const eventOf = line => line.split("\n");
+  const expectEvent = async line => {
+    const lines = eventOf(line);
+    return expectDialog(messageName, both(buttonsAndFocus(["次いってみよう"], "次いってみよう"),
+      d => lines.every(l => d.texts.includes(l)) ||
+        `the message window reads [${d.texts.join(" / ")}], not the event told, [${lines.join(" / ")}]`), 10);
+  };
+  ({ dialog, tree: seen } = await expectEvent(heard.line));
+  note(`a stop of time: ${describeTree(seen)}`);
+
+  // The phone, pressed through the tree from the main window: its names and levels.
+  ({ dialog } = await expectDialog(mainName, () => true));
+  await pressInTree(dialog, "女子雄と電話");
+  ({ dialog, tree: seen } = await expectDialog(/^女子雄と電話$/, both(buttonsAndFocus(["よし"], "よし"),
+    hasText(/^螺子野　沙希$/), hasText(/^湯出田　タ子$/), hasText(/^板角　ゆかり$/),
+    d => d.pictures.filter(p => /^ぽてぺん度 [0-9]+$/.test(p)).length === 3 ||
+      `the phone's levels are [${d.pictures.join(", ")}]`), 10));
+  note(`the phone: ${describeTree(seen)}`);
+  await page.press("Enter");
+  await waitGone(/^女子雄と電話$/, 10);
+
+  // On from the stop through the tree; then time stopped with Space on as many days as can be,
+  // each stop's event read from the tree against the one told, none left from the day before.
+  ({ dialog } = await expectDialog(messageName, () => true));
+  await pressInTree(dialog, "次いってみよう");
+  let stops = 0;
+  const graduation = /^卒業式$/;
+  const activeOrGraduation = (name, what, seconds) => until(what, async () => {
+    const list = await windows();
+    if (named(graduation, list)) return "graduation";
+    const w = named(name, list);
+    return w && w.active ? "active" : null;
+  }, seconds);
+  let last = heard.line;
+  for (;;) {
+    if (await activeOrGraduation(mainName, "neither the main window nor graduation", 60) ===
+        "graduation") break;
+    try {
+      await expectDialog(mainName, buttonsAndFocus(["女子雄と電話", "時間よ止まれ"], "時間よ止まれ"), 10);
+    } catch (error) {
+      // The last day ran out meanwhile.
+      if (named(graduation, await windows())) break;
+      throw error;
+    }
+    from = (await said()).length;
+    await page.press(" ");
+    if (await activeOrGraduation(messageName, "time did not stop", 30) === "graduation") break;
+    heard = await listen(/^［/, from, 10);
+    ({ dialog, tree: seen } = await expectEvent(heard.line));
+    if (++stops <= 3) note(`stop ${stops}: ${dialog.texts.join(" / ")}`);
+    last = heard.line;
+    await page.press(" ");
+  }
+  note(`stopped time ${stops} more times, each event read in the tree as told`);
+
+  ({ dialog, tree: seen } = await expectDialog(graduation, both(buttonsAndFocus(["はい(Y)", "いいえ(N)"], "いいえ(N)"),
+    d => d.texts.some(x => x.length > 0) || "no question"), 60));
+  note(`graduation: ${describeTree(seen)}`);
+  await pressInTree(dialog, "はい(Y)");
+  await waitGone(graduation, 10);
+  ({ dialog } = await expectDialog(/^ぽてぺん$/, buttonsAndFocus(["OK"], "OK"), 30));
+  await page.press("Enter");
+  ({ dialog, tree: seen } = await expectDialog(/^告白$/, both(buttonsAndFocus([], null),
+    d => d.description === "Enter か Space で次へ" || `the confession is described as "${d.description}"`,
+    hasText(/^「/)), 20));
+  note(`the confession: ${describeTree(seen)}`);
+  await page.press("Enter");
+  const ended = await waitWindow(/^Ending$/, 10).catch(() => null);
+  if (!ended) fail(`no staff roll after ${stops} stops (the gag ending?)`);
+  ({ dialog, tree: seen } = await expectDialog(/^凝るねー$/, buttonsAndFocus(["はい(Y)", "いいえ(N)"], "はい(Y)"), 90));
+  await pressInTree(dialog, "はい(Y)");
+
+  await page.waitForURL(/ppAlbum\.html$/, { timeout: 20000 });
+  treeSession = null;
+  const heroines = ["螺子野　沙希", "湯出田　タ子", "板角　ゆかり", "謎野　恩菜"];
+  ({ dialog, tree: seen } = await expectDialog(/^Poteperia Album Mode$/, buttonsAndFocus(heroines, heroines[0]), 30));
+  expectNoToolkitSwitch(seen);
+  note(`the album: ${describeTree(seen)}`);
+  await page.press("Tab");
+  ({ dialog } = await expectDialog(/^Poteperia Album Mode$/, buttonsAndFocus(heroines, heroines[1]), 5));
+  await pressInTree(dialog, heroines[1]);
+  // Her pictures fly in while the buttons are hidden.
+  await expectDialog(/^Poteperia Album Mode$/, d => d.buttons.length === 0 || "the buttons stayed after a press in the tree", 10);
+  note("Tab moved the focus in the tree; a heroine pressed through the tree shows her pictures");
+}
+
 (async () => {
   page = await openEngine(engineName ?? "chromium", { viewport: { width: 1100, height: 800 } });
   let status = 0;
@@ -386,6 +633,7 @@ async function layouts() {
     if (command === "play") await play();
     else if (command === "fault") await fault(...rest);
     else if (command === "layouts") await layouts();
+    else if (command === "tree") await tree();
     else fail(`unknown command ${command}`);
     console.log(`PASS: ${command} ${rest.join(" ")}`);
   } catch (error) {
