@@ -11,6 +11,8 @@
 # listen, spoken_since  what a player hears while playing; spoken_rows, find_said, expect_said,
 #                       expect_said_between, expect_said_in_any_order read the spoken lines
 #                       ($out/spoken.txt) afterwards.
+# The folders ($out, $shared) and the user (as_user) come from desktop.sh.
+# shellcheck disable=SC2154
 
 prepare_reader_user() {
   prepare_unprivileged_run

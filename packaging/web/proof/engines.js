@@ -217,7 +217,8 @@ async function webkit({ viewport }, folder) {
   }
   const keys = { Enter: Key.ENTER, Shift: Key.SHIFT, Tab: Key.TAB, Escape: Key.ESCAPE,
                  Backspace: Key.BACK_SPACE, ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT,
-                 ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN, Control: Key.CONTROL, Alt: Key.ALT };
+                 ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN, Control: Key.CONTROL, Alt: Key.ALT,
+                 F2: Key.F2 };
   const key = name => keys[name] ?? name;
   const actions = () => driver.actions({ async: true });
   const save = (file, data) => fs.promises.writeFile(file, Buffer.from(data, "base64"));

@@ -135,7 +135,6 @@ play_game() {
     listen 0.3 "($event|卒業式)"
     said_after "$mark" | grep -q 卒業式 && break
     stops=$((stops + 1))
-    ((stops == 1)) && stopped_at=$(date +%H:%M:%S.%N)
     said_after "$mark" | grep -q -E "^次いってみよう $button" || listen 0.3 "^次いってみよう $button"
     check_stop "$mark"
     mark=$heard_upto
