@@ -11,7 +11,9 @@ note() { echo "-- $*"; }
 # one), for what was on screen then; exits with status 1.
 fail() {
   echo "FAIL: $*" >&2
-  [ -n "${DISPLAY:-}" ] && [ -n "${failure_shot:-}" ] && import -window root "$failure_shot" 2>/dev/null || true
+  if [ -n "${DISPLAY:-}" ] && [ -n "${failure_shot:-}" ]; then
+    import -window root "$failure_shot" 2>/dev/null || true
+  fi
   exit 1
 }
 
