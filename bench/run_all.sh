@@ -23,19 +23,20 @@ game="$build/poteperia-game"
 
 results=$(mktemp)
 probed=""
-cleanup() {
+end_benchmarks() {
   if alive "$probed"; then kill "$probed"; fi
   stop_virtual_screen
   rm -f "$results" "$results".*
 }
-trap cleanup EXIT
+trap end_benchmarks EXIT
 start_virtual_screen
 
 round=0
 
-# Starts a program through the probe in the game folder, waiting (at most 30 s) for a window
-# titled $1; leaves the milliseconds to its window on screen in $probed_ms (empty if no window
-# came) and the process id in $probed.
+# The hooks of startup (helpers.sh). Starts program $2 (with the arguments after it) through the
+# probe in the game folder, waiting (at most 30 s) for a window titled $1; leaves the
+# milliseconds to its window on screen in $probed_ms (empty if no window came) and the process
+# id in $probed.
 probed_ms=""
 probe() {
   local title=$1
@@ -51,21 +52,6 @@ end_probed() {
   alive "$pid" || return 1
   kill "$pid"
   while alive "$pid"; do sleep 0.05; done
-}
-# Records the start-up of a program as figure $1 (none: a warm-up, recorded as warmup_start,
-# whose failures count as the others do).
-startup() {
-  local name=$1 ms
-  shift
-  probe "$@"
-  ms=$probed_ms
-  end_probed || ms=""
-  if [ -n "$name" ]; then
-    record_figure "$name" "$ms"
-  else
-    record_figure warmup_start "$ms"
-    [ -n "$ms" ] || echo "warm-up start of $2 failed" >&2
-  fi
 }
 # The peak resident memory of the probed program, if it still runs.
 peak_mb() {

@@ -31,12 +31,12 @@ export WINEPREFIX="$work/prefix" WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 results="$work/results"
 probed=""
-cleanup() {
+end_wine_benchmarks() {
   wineserver -k 2>/dev/null || true
   stop_virtual_screen
   rm -rf "$work"
 }
-trap cleanup EXIT
+trap end_wine_benchmarks EXIT
 start_virtual_screen
 wineboot -i >/dev/null 2>&1
 wineserver -w
@@ -45,14 +45,14 @@ wineserver -p
 server=$(pgrep -n -f "wineserver" || true)
 
 round=0
-# Starts Windows program $2 of the game folder under Wine (with the arguments after $3), waiting
-# (at most $3 s, default 30) for a window titled $1; leaves the milliseconds in $probed_ms
-# (empty if none came).
+# The hooks of startup (helpers.sh). Starts Windows program $2 of the game folder under Wine
+# (with the arguments after it), waiting (at most $probe_limit s, default 30) for a window titled
+# $1; leaves the milliseconds in $probed_ms (empty if none came).
 probe() {
-  local title=$1 program=$2 limit=${3:-30}
-  shift $(($# < 3 ? $# : 3))
-  probed_ms=$(cd "$game" && timeout "$limit" "$probe_program" "$title" "$wine" "$program" "$@" \
-    2>/dev/null) || probed_ms=""
+  local title=$1 program=$2
+  shift 2
+  probed_ms=$(cd "$game" && timeout "${probe_limit:-30}" "$probe_program" "$title" "$wine" \
+    "$program" "$@" 2>/dev/null) || probed_ms=""
   probed=$(wine_process "$program" || true)
 }
 # Ends every Windows program; fails if the probed one had already ended on its own.
@@ -64,19 +64,12 @@ end_probed() {
   probed=""
   return $ok
 }
-startup() {
-  local name=$1 ms
-  probe "$2" "$3" 30 "${@:4}"
-  ms=$probed_ms
-  end_probed "$3" || ms=""
-  record_figure "$name" "$ms"
-}
 figures_folder=$game  # the benchmark programs are run there, under Wine
 
 # Warm the file cache and Wine once.
-startup warmup_start BareLogo bare_logo.exe
-startup warmup_start Pelkano poteperia.exe
-startup warmup_start "Poteperia Album Mode" ppAlbum.exe
+startup "" BareLogo bare_logo.exe
+startup "" Pelkano poteperia.exe
+startup "" "Poteperia Album Mode" ppAlbum.exe
 
 for round in $(seq "$rounds"); do
   echo "-- round $round of $rounds" >&2
@@ -90,7 +83,7 @@ for round in $(seq "$rounds"); do
 
   # The title waiting for a click, after the logo and the opening: the game's process and
   # Wine's server, which works for it.
-  probe "左クリックでスタート、右クリックで…" poteperia.exe 180
+  probe_limit=180 probe "左クリックでスタート、右クリックで…" poteperia.exe
   pct=""
   if [ -n "$probed_ms" ]; then
     sleep 1

@@ -101,12 +101,12 @@ deb ${mirror%/debian}/debian-security $release-security main
 EOF
 }
 
-# Runs a command in tree $1 as root with a login's plain environment (no display).
-in_tree() {
+# Runs a command in tree $1 as root with a login's plain environment (in_tree, of helpers.sh)
+# and the builds' jobs.
+in_release_tree() {
   local tree=$1
   shift
-  chroot "$tree" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    HOME=/root LANG=C.UTF-8 TERM=dumb \
+  in_tree "$tree" \
     ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL="$CMAKE_BUILD_PARALLEL_LEVEL"} "$@"
 }
 
@@ -118,7 +118,7 @@ git clone -q "$top" "$build_tree/root/poteperia"
 step "clone of $(git -C "$top" log -1 --format='%h %s') in /root/poteperia"
 t0=$SECONDS
 status=0
-in_tree "$build_tree" bash -c 'cd /root/poteperia && bash scripts/play' >"$out/play.log" 2>&1 ||
+in_release_tree "$build_tree" bash -c 'cd /root/poteperia && bash scripts/play' >"$out/play.log" 2>&1 ||
   status=$?
 step "bash scripts/play: status $status in $((SECONDS - t0)) s; its last lines:"
 tail -n 2 "$out/play.log" | sed 's/^/   /'
@@ -139,7 +139,7 @@ failed=no
 if [ "$run_tests" = yes ]; then
   t0=$SECONDS
   status=0
-  in_tree "$build_tree" bash -c 'cd /root/poteperia && bash scripts/test' >"$out/test.log" 2>&1 ||
+  in_release_tree "$build_tree" bash -c 'cd /root/poteperia && bash scripts/test' >"$out/test.log" 2>&1 ||
     status=$?
   step "bash scripts/test: status $status in $((SECONDS - t0)) s; its last lines:"
   grep -E "tests passed|tests failed|\(Failed\)|\(Timeout\)|Total Test time" "$out/test.log" |
@@ -152,7 +152,7 @@ fi
 
 # 3. The package, and Debian's checks of it.
 t0=$SECONDS
-in_tree "$build_tree" bash -c 'cd /root/poteperia && bash scripts/setup deb &&
+in_release_tree "$build_tree" bash -c 'cd /root/poteperia && bash scripts/setup deb &&
   cmake --build --preset deb && cpack --preset deb' >"$out/package.log" 2>&1 ||
   { tail -n 20 "$out/package.log" >&2; echo "FAIL: building the package" >&2; exit 1; }
 deb=$(cd "$build_tree/root/poteperia/build/deb" && ls poteperia_*.deb | head -n 1)
@@ -163,17 +163,17 @@ dpkg-deb --field "$out/$deb" Package Version Depends | sed 's/^/   /'
 # did not run, or printed nothing of what it prints when it runs, fails like one with errors.
 # lintian warns that it runs as root; its report is the same.
 checked=0
-in_tree "$build_tree" bash -c "cd /root/poteperia/build/deb && lintian --version &&
+in_release_tree "$build_tree" bash -c "cd /root/poteperia/build/deb && lintian --version &&
   lintian --info --fail-on error $deb" >"$out/lintian.txt" 2>&1 || checked=$?
 grep -v "running with root privileges" "$out/lintian.txt" | sed 's/^/   lintian: /' || :
 verdict=$(lintian_verdict "$out/lintian.txt" "$checked") || { echo "$verdict" >&2; exit 1; }
 step "$verdict"
 checked=0
-in_tree "$build_tree" bash -c 'cd /root/poteperia/build/deb/packaging &&
+in_release_tree "$build_tree" bash -c 'cd /root/poteperia/build/deb/packaging &&
   desktop-file-validate poteperia.desktop ppalbum.desktop' >"$out/desktop-file-validate.txt" 2>&1 ||
   checked=$?
 control=0
-in_tree "$build_tree" bash -c 'printf "[Desktop Entry]\nName=control\n" >/tmp/control.desktop &&
+in_release_tree "$build_tree" bash -c 'printf "[Desktop Entry]\nName=control\n" >/tmp/control.desktop &&
   desktop-file-validate /tmp/control.desktop' >"$out/desktop-file-validate-control.txt" 2>&1 ||
   control=$?
 sed 's/^/   /' "$out/desktop-file-validate.txt"
@@ -181,7 +181,7 @@ verdict=$(desktop_verdict "$out/desktop-file-validate.txt" "$checked" \
   "$out/desktop-file-validate-control.txt" "$control") || { echo "$verdict" >&2; exit 1; }
 step "$verdict"
 checked=0
-in_tree "$build_tree" bash -c 'cd /root/poteperia/build/deb/packaging &&
+in_release_tree "$build_tree" bash -c 'cd /root/poteperia/build/deb/packaging &&
   appstreamcli validate --no-net net.poteperia.poteperia.metainfo.xml' >"$out/appstream.txt" 2>&1 ||
   checked=$?
 sed 's/^/   /' "$out/appstream.txt"
@@ -196,14 +196,14 @@ install_tree="$out/install-tree"
 step "fresh Debian $number tree for the package"
 fresh_tree "$install_tree"
 cp "$out/$deb" "$install_tree/tmp/"
-in_tree "$install_tree" apt-get update -qq >"$out/apt.log" 2>&1
-in_tree "$install_tree" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+in_release_tree "$install_tree" apt-get update -qq >"$out/apt.log" 2>&1
+in_release_tree "$install_tree" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
   --no-install-recommends "/tmp/$deb" >>"$out/apt.log" 2>&1 ||
   { tail -n 20 "$out/apt.log" >&2; echo "FAIL: apt could not install $deb" >&2; exit 1; }
-installed_line=$(in_tree "$install_tree" dpkg-query -W -f='${Package} ${Version} ${Status}' poteperia)
+installed_line=$(in_release_tree "$install_tree" dpkg-query -W -f='${Package} ${Version} ${Status}' poteperia)
 step "installed: $installed_line"
 # A screen, a window manager and a launcher of desktop entries, to start it as a desktop does.
-in_tree "$install_tree" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+in_release_tree "$install_tree" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
   --no-install-recommends xvfb openbox x11-utils xdotool libglib2.0-bin imagemagick \
   >>"$out/apt.log" 2>&1
 
@@ -243,7 +243,7 @@ sleep 1
 import -window root /tmp/started.png
 kill "$pid"
 INNER
-in_tree "$install_tree" bash /tmp/start.sh
+in_release_tree "$install_tree" bash /tmp/start.sh
 cp "$install_tree/tmp/started.png" "$out/shots/started.png"
 step "Debian $number: the package installs and the game starts from its desktop entry"
 echo "-- screenshot: $out/shots/started.png"

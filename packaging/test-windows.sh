@@ -18,11 +18,11 @@ unzipped="$out/unzipped/ゲーム/ぽて ぺりあ"
 rm -rf "$out"
 mkdir -p "$out"
 pids=()
-cleanup() {
+end_proof() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
 }
-trap cleanup EXIT
+trap end_proof EXIT
 
 # Installs the packages, builds Qt for MinGW (once, into the cache) and makes the Wine prefix
 # that the tests run in, before anything starts Wine.

@@ -6,6 +6,17 @@
 
 note() { echo "-- $*"; }
 
+# Ends a test or proof that has failed: says "FAIL: MESSAGE" on standard error and, when there
+# is a display, keeps a shot of the whole screen in the file $failure_shot (if the script set
+# one), for what was on screen then; exits with status 1.
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${DISPLAY:-}" ] && [ -n "${failure_shot:-}" ]; then
+    import -window root "$failure_shot" 2>/dev/null || true
+  fi
+  exit 1
+}
+
 # The long scripts' (builds, proofs) step logger: "[  42 s] MESSAGE" on standard error, the
 # seconds counted from the script's start, so that a log shows where the time went. Standard
 # output stays free for a script's result (the folder it made).
@@ -38,6 +49,16 @@ run_step() {
 installed() {
   [ "$(dpkg-query --admindir="${2:-}/var/lib/dpkg" -W -f='${Status}' "$1" 2>/dev/null)" = \
     "install ok installed" ]
+}
+
+# Runs a command (after $1) as root in the Debian tree whose root is $1 (chroot), with a login's
+# plain environment and no display; settings for it come first as NAME=VALUE, as with env:
+#   in_tree TREE [NAME=VALUE...] COMMAND [ARG...]
+in_tree() {
+  local tree=$1
+  shift
+  chroot "$tree" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    HOME=/root LANG=C.UTF-8 TERM=dumb "$@"
 }
 
 # Seconds since the epoch, with fractions.
@@ -159,6 +180,22 @@ run_figures() {
   fi
 }
 
+# Records the start-up of a program as figure $1 (empty: a warm-up, recorded as warmup_start,
+# whose failures count as the others do): starts it with `probe TITLE PROGRAM [ARG...]` (the
+# arguments after $1), then ends it with `end_probed PROGRAM`. Each benchmark defines these two
+# hooks for its platform (bench/run_all.sh natively, bench/run_wine.sh under Wine): probe leaves
+# the milliseconds to the window in $probed_ms (empty when none came); end_probed fails when the
+# program had already ended on its own.
+startup() {
+  local name=$1 ms
+  shift
+  probe "$@"
+  ms=${probed_ms:-}  # set by the probe hook
+  end_probed "$2" || ms=""
+  record_figure "${name:-warmup_start}" "$ms"
+  [ -n "$name" ] || [ -n "$ms" ] || echo "warm-up start of $2 failed" >&2
+}
+
 # Spoils the file at $1 in way $2, as a player's disk or download might: missing, empty,
 # header-cut, data-cut, not-a-file, folder, huge (a picture whose header claims 60000 by 60000
 # pixels) or unreadable.
@@ -208,7 +245,10 @@ web_driver_modules() {
 
 # Runs shellcheck (warnings and errors) on every shell script of the project in folder $1: *.sh,
 # scripts/*, .ci/run and the templates (*.in) that are shell scripts. The project's
-# .shellcheckrc lets it follow the files a script sources. Prints how many scripts it checked.
+# .shellcheckrc lets it follow the files a script sources. Then checks that no function is
+# defined in two of them: a helper that two scripts share belongs here, and two that differ need
+# names that say how (a script that sources another would replace its function unseen). Prints
+# how many scripts it checked.
 check_scripts() (
   cd "$1" || exit 1
   files=()
@@ -222,4 +262,22 @@ check_scripts() (
   ((${#files[@]})) || { echo "no shell scripts found in $1" >&2; exit 1; }
   shellcheck -S warning "${files[@]}" || exit 1
   echo "shellcheck: ${#files[@]} scripts pass"
+  # The hooks that a shared routine calls, which each of its callers defines its own way, the
+  # same name in several scripts by design: probe and end_probed, called by startup (here), in
+  # each benchmark of start-up (natively, under Wine); listen, keys_go_to and at_stage, called by
+  # keyboard_play (tests/e2e/keyboard_play.sh), in each play with a screen reader.
+  hooks=" probe end_probed listen keys_go_to at_stage "
+  twice=$(for f in "${files[@]}"; do
+    sed -nE 's/^[[:space:]]*(function[[:space:]]+)?([A-Za-z_][A-Za-z0-9_:.-]*)[[:space:]]*\(\).*/\2/p
+      s/^[[:space:]]*function[[:space:]]+([A-Za-z_][A-Za-z0-9_:.-]*)[[:space:]]*(\{.*)?$/\1/p' "$f" |
+      sort -u | sed "s|\$| ${f#./}|"
+  done | awk -v hooks="$hooks" 'index(hooks, " " $1 " ") == 0 { where[$1] = where[$1] " " $2; n[$1]++ }
+    END { for (name in n) if (n[name] > 1) print "  " name ":" where[name] }' | sort)
+  if [ -n "$twice" ]; then
+    echo "functions defined in more than one script (share one in scripts/helpers.sh, or name" \
+      "them apart):" >&2
+    echo "$twice" >&2
+    exit 1
+  fi
+  echo "functions: none defined in two scripts, but the hooks (${hooks:1:-1})"
 )

@@ -33,19 +33,21 @@ packages=(
   nodejs npm imagemagick curl procps
 )
 
-# Runs a command in the tree in a mount namespace of its own, so that its mounts end with it and
-# several commands can use the tree at once.
-in_tree() {
+# Runs a command in the tree (in_tree, of helpers.sh), in the project's folder, in a mount
+# namespace of its own, so that its mounts end with it and several commands can use the tree at
+# once.
+in_web_tree() {
   unshare --mount --propagation private -- bash -c '
     set -e
     tree=$1 project=$2; shift 2
+    source "$project/scripts/helpers.sh"
     for m in proc sys dev dev/pts dev/shm; do
       mkdir -p "$tree/$m"; mount --bind "/$m" "$tree/$m"
     done
     mkdir -p "$tree$project" "$tree/root/.cache"
     mount --bind "$project" "$tree$project"
-    cd "$tree" && exec chroot "$tree" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-      HOME=/root LANG=C.UTF-8 TERM=dumb ${POTEPERIA_JOBS:+POTEPERIA_JOBS=$POTEPERIA_JOBS} \
+    cd "$tree"
+    in_tree "$tree" ${POTEPERIA_JOBS:+POTEPERIA_JOBS=$POTEPERIA_JOBS} \
       bash -c "cd \"$project\" && exec \"\$@\"" bash "$@"
   ' bash "$tree" "$project" "$@"
 }
@@ -85,13 +87,13 @@ for p in "${packages[@]}"; do
 done
 if ((${#need[@]})); then
   step "installing into the tree: ${need[*]}"
-  in_tree bash -c "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+  in_web_tree bash -c "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
     --no-install-recommends $(printf '%q ' "${need[@]}") >/dev/null && update-ca-certificates >/dev/null"
 fi
 
 if [ "${1:-}" = run ]; then
   shift
-  in_tree "$@"
+  in_web_tree "$@"
 else
   echo "$tree"
 fi

@@ -17,17 +17,13 @@ rm -rf "$out"
 mkdir -p "$out"
 out=$(realpath "$out")
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -n "${DISPLAY:-}" ] && import -window root "$out/failure.png" 2>/dev/null || true
-  exit 1
-}
+failure_shot="$out/failure.png"  # what fail keeps
 
-cleanup() {
+end_installer_test() {
   wineserver -k 2>/dev/null || true
   stop_virtual_screen
 }
-trap cleanup EXIT
+trap end_installer_test EXIT
 
 # A prefix of its own, as a fresh Windows: no Japanese fonts, no earlier install. Wine's own
 # dialogs about Mono and Gecko would wait for an answer, and its menu builder would write

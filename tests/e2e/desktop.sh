@@ -48,7 +48,7 @@ screen_height=768
 pids=()
 temp_folders=()
 
-cleanup() {
+end_play() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   if $under_wine && [ -d "$WINEPREFIX" ]; then wineserver -k 2>/dev/null || true; fi
   for folder in "${temp_folders[@]}"; do
@@ -56,13 +56,8 @@ cleanup() {
     rm -rf "$folder"
   done
 }
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  shot failure || true
-  exit 1
-}
+trap end_play EXIT
+failure_shot="$out/shots/failure.png"  # what fail keeps
 
 # A sound server of the play's own with a silent sink, started before the programs: Wine plays
 # the Windows build's sounds through it, and `sound_streams` lists what plays.
@@ -186,7 +181,7 @@ start_recording_game() {
 }
 
 # Waits up to $1 seconds for the album that the game started, as a process of its own; sets
-# `album` (its window) and `album_pid`, which the cleanup ends.
+# `album` (its window) and `album_pid`, which end_play ends.
 wait_started_album() {
   album=$(wait_window "^Poteperia Album Mode\$" "$1")
   album_pid=$(xdotool getwindowpid "$album")

@@ -5,7 +5,8 @@
 # what is set here (stopped_at, ending, ...) is read by the play that sources it.
 # shellcheck disable=SC2154,SC2034
 #
-# The calling script defines:
+# The calling script defines these hooks, each play its own way (by design, so the same names
+# stand in several scripts: check_scripts in scripts/helpers.sh lists them):
 #   listen [SECONDS [WHAT...]]  hears a window out: until a screen reader has said each WHAT (an
 #                     extended regular expression over a line it speaks; the song's refrain, a
 #                     box's title, the day's event) and then SECONDS more of silence (default

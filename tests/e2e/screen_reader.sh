@@ -32,16 +32,17 @@ sanitizers=()
 for v in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
   [ -n "${!v:-}" ] && sanitizers+=("$v=${!v}")
 done
-# Starts a game; game_from is where Orca's log stood then, so that what it said of this game can
-# be read on its own.
-start_game() {
+# Starts a game in the player's session that Orca reads (its user, bus and sanitizer settings),
+# where desktop.sh's start_game starts it in the test's own; game_from is where Orca's log stood
+# then, so that what it said of this game can be read on its own.
+start_game_for_orca() {
   game_from=$(stat -c %s "$reader_log")
   (cd "$work" && exec "${as_user[@]}" "${desktop_env[@]}" DISPLAY="$DISPLAY" \
     DBUS_SESSION_BUS_ADDRESS="$bus" "${sanitizers[@]}" ./poteperia) >>"$out/game.log" 2>&1 &
   game_pid=$!
   pids+=("$game_pid")
 }
-start_game
+start_game_for_orca
 
 keys_go_to() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # The whole game from the keyboard, to Yes at the album question (keyboard_play.sh). A game can
@@ -56,7 +57,7 @@ while [ "$ending" = gag ]; do
   expect_exit 30 0
   listen 1
   note "playing again"
-  start_game
+  start_game_for_orca
   games=$((games + 1))
   keyboard_play
 done
