@@ -8,9 +8,11 @@ note() { echo "-- $*"; }
 
 # Ends a test or proof that has failed: says "FAIL: MESSAGE" on standard error and, when there
 # is a display, keeps a shot of the whole screen in the file $failure_shot (if the script set
-# one), for what was on screen then; exits with status 1.
+# one), for what was on screen then, and first runs the script's keep_on_failure, if it has one
+# (what else a failure keeps); exits with status 1.
 fail() {
   echo "FAIL: $*" >&2
+  if declare -F keep_on_failure >/dev/null; then keep_on_failure || true; fi
   if [ -n "${DISPLAY:-}" ] && [ -n "${failure_shot:-}" ]; then
     import -window root "$failure_shot" 2>/dev/null || true
   fi

@@ -14,12 +14,8 @@ source "$(dirname "$0")/../../../tests/e2e/reader.sh"
 browser=/usr/bin/firefox-esr
 [ -x "$browser" ] || fail "no Firefox ($browser): apt-get install firefox-esr"
 prepare_reader_user
-# A failure keeps what Orca said up to it.
-eval "$(declare -f fail | sed '1s/^fail/fail_on_desktop/')"
-fail() {
-  cp "$reader_log" "$out/orca-debug.log" 2>/dev/null || true
-  fail_on_desktop "$@"
-}
+# A failure keeps what Orca said up to it (fail, scripts/helpers.sh, calls this).
+keep_on_failure() { cp "$reader_log" "$out/orca-debug.log" 2>/dev/null; }
 # The reader's user reads the page's windows with this.
 cp "$(dirname "$0")/read_window.py" "$shared/read_window.py"
 chmod 644 "$shared/read_window.py"
