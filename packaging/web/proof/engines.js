@@ -255,6 +255,11 @@ async function webkit({ viewport }, folder) {
 
 // Opens the named engine with a page of options.viewport's size (Chromium's page takes all of
 // playwright's page options); close() ends it and its helpers.
+// The browser's folder, removed once it has closed. A web process that outlives its browser for
+// a moment may still be writing its caches there: the removal is tried again meanwhile.
+const removeFolder = folder =>
+  fs.rmSync(folder, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+
 async function openEngine(name, options) {
   const open = { chromium, firefox, webkit }[name];
   if (!open) throw new Error(`unknown engine ${name} (chromium, firefox or webkit)`);
@@ -263,14 +268,14 @@ async function openEngine(name, options) {
     const engine = await open(options, folder);
     const close = engine.close;
     engine.close = async () => {
-      try { await close(); } finally { fs.rmSync(folder, { recursive: true, force: true }); }
+      try { await close(); } finally { removeFolder(folder); }
     };
     engine.name = name;
     engine.wait = ms => sleep(ms);
     return engine;
   } catch (error) {
     await stopHelpers();
-    fs.rmSync(folder, { recursive: true, force: true });
+    removeFolder(folder);
     throw error;
   }
 }
