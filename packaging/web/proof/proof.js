@@ -612,7 +612,7 @@ async function tree() {
   ({ dialog, tree: seen } = await expectDialog(/^凝るねー$/, buttonsAndFocus(["はい(Y)", "いいえ(N)"], "はい(Y)"), 90));
   await pressInTree(dialog, "はい(Y)");
 
-  await page.waitForURL(/ppAlbum\.html$/, { timeout: 20000 });
+  await until("the album's page did not open", async () => /ppAlbum\.html$/.test(await page.url()), 20);
   treeSession = null;
   const heroines = ["螺子野　沙希", "湯出田　タ子", "板角　ゆかり", "謎野　恩菜"];
   ({ dialog, tree: seen } = await expectDialog(/^Poteperia Album Mode$/, buttonsAndFocus(heroines, heroines[0]), 30));
