@@ -22,8 +22,10 @@ bash packaging/web/tree.sh run bash -c "
   cmake --install build/wasm-bench --prefix $site >/dev/null
   cp build/wasm-bench/bench/pages/*.html $site/
   for p in school_years_bench bare_school_day bare_logo; do
-    cp build/wasm-bench/poteperia-game/\$p.js build/wasm-bench/poteperia-game/\$p.wasm $site/ 2>/dev/null ||
-      cp build/wasm-bench/bench/\$p.js build/wasm-bench/bench/\$p.wasm $site/
+    for b in \$p \$p-jspi; do
+      cp build/wasm-bench/poteperia-game/\$b.js build/wasm-bench/poteperia-game/\$b.wasm $site/ 2>/dev/null ||
+        cp build/wasm-bench/bench/\$b.js build/wasm-bench/bench/\$b.wasm $site/
+    done
   done"
 modules=$(web_driver_modules "$PWD")
 

@@ -53,7 +53,7 @@ run_step driver install_driver || exit 1
 cp -r build/web "$out/sites/game"
 # The layout check's page beside the game's, in the proof's copy only.
 cp build/wasm/packaging/web/proof/layout_check.html \
-  build/wasm/packaging/web/proof-program/layout_check.{js,wasm} "$out/sites/game/"
+  build/wasm/packaging/web/proof-program/layout_check{,-jspi}.{js,wasm} "$out/sites/game/"
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 python3 -m http.server --bind 127.0.0.1 --directory "$out/sites" "$port" >"$out/server.log" 2>&1 &
 server=$!

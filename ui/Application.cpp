@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include "ui/Display.h"
+#include "ui/EventLoop.h"
 #include "ui/Events.h"
 #include "ui/Fonts.h"
 #include "ui/Form.h"
@@ -96,8 +97,8 @@ int Application::Run(const std::function<void()>& start) {
   if (LoadedFormCount() == 0) {
     return 0;
   }
-  detail::SetLastWindowHook([] { QCoreApplication::quit(); });
-  return QApplication::exec();
+  detail::SetLastWindowHook([] { detail::QuitEventLoop(); });
+  return detail::RunEventLoop();
 }
 
 }  // namespace ui

@@ -51,6 +51,30 @@ function makeSound(page) {
   };
 }
 
+// The program's build for this browser, as the name of its .wasm file (its script has the same
+// name, ending in .js): where the engine can suspend WebAssembly itself (JSPI:
+// WebAssembly.Suspending and WebAssembly.promising) the build linked with it, a third smaller;
+// elsewhere the build with asyncify, which runs in every engine. The choice is recorded in
+// window.poteperiaPage (`build`, `wasm`); only the chosen build is fetched.
+function programWasm(settings) {
+  const jspi = typeof WebAssembly.Suspending === "function" &&
+               typeof WebAssembly.promising === "function";
+  const wasm = settings.program + (jspi ? "-jspi" : "") + ".wasm";
+  Object.assign(window.poteperiaPage, { build: jspi ? "jspi" : "asyncify", wasm });
+  return wasm;
+}
+
+// Loads the script `src` into the page.
+function loadScript(src) {
+  return new Promise((resolve, reject) => {
+    const script = document.createElement("script");
+    script.src = src;
+    script.onload = resolve;
+    script.onerror = () => reject(new Error(src));
+    document.head.appendChild(script);
+  });
+}
+
 // Fetches `path`; null when the site does not have it, as a file missing from the game folder.
 async function fetchFile(path) {
   const response = await fetch(path);
@@ -94,12 +118,13 @@ async function startPage(settings) {
   if (settings.program === "poteperia") wanted.push(["/game/ppAlbum.html", "ppAlbum.html"]);
   // The program is compiled while its files come and the page waits for the player, so that it
   // starts at once on the first key.
-  const module = WebAssembly.compileStreaming(fetch(settings.program + ".wasm"));
+  const wasm = programWasm(settings);
+  const module = WebAssembly.compileStreaming(fetch(wasm));
   let files, frames;
   try {
     [files, frames] = await Promise.all([
       Promise.all(wanted.map(async ([inside, path]) => [inside, await fetchFile(path)])),
-      fetchFile("frames.css"), module]);
+      fetchFile("frames.css"), module, loadScript(wasm.replace(/\.wasm$/, ".js"))]);
   } catch (error) {
     say("読み込めませんでした: " + error);
     page.state = "failed";
@@ -125,7 +150,7 @@ async function startPage(settings) {
   }
   const config = {
     qt: {
-      entryFunction: settings.entry,
+      entryFunction: window[settings.program + "_entry"],
       module,
       containerElements: [screen],
       onLoaded: () => { page.state = "running"; },

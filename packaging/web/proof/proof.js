@@ -7,12 +7,19 @@
 //        node proof.js fault URL SHOTS ROW     one spoiled file (ROW: program file kind)
 //        node proof.js layouts URL SHOTS       every window's texts in the page's fonts
 // Prints one line a check; exits 1 on the first failure.
+//
+// POTEPERIA_PROOF_NO_JSPI=1 takes JSPI away from the engine (WebAssembly.Suspending and
+// WebAssembly.promising deleted before the page's scripts run), as in a browser without it.
+// Every page is checked to have been given the build for its engine (packaging/web/loader.js):
+// the one linked with JSPI where the engine has it, else the asyncify one, and to have fetched no
+// other program.
 "use strict";
 const fs = require("fs");
 const path = require("path");
 const { chromium } = require("playwright-core");
 
 const [, , command, baseUrl, shots, ...rest] = process.argv;
+const withoutJspi = process.env.POTEPERIA_PROOF_NO_JSPI === "1";
 fs.mkdirSync(shots, { recursive: true });
 const started = Date.now();
 const note = text => console.log(`  [${((Date.now() - started) / 1000).toFixed(1)} s] ${text}`);
@@ -118,6 +125,25 @@ function expectReadableTitle(w) {
   if (!/Poteperia PGothic/.test(font)) fail(`the title of ${w.name} is drawn in ${font}`);
 }
 
+// The build the page chose and fetched, against the one for this engine.
+async function expectBuild() {
+  const { engineHasJspi, build, wasm, fetched } = await until("the page chose no build", () =>
+    page.evaluate(() => {
+      const fetched = performance.getEntriesByType("resource").map(e => new URL(e.name).pathname)
+        .filter(p => p.endsWith(".wasm"));
+      const wasm = window.poteperiaPage?.wasm;
+      return wasm && fetched.some(p => p.endsWith("/" + wasm)) && {
+        engineHasJspi: typeof WebAssembly.Suspending === "function",
+        build: poteperiaPage.build, wasm, fetched };
+    }), 30);
+  const wanted = withoutJspi ? "asyncify" : "jspi";
+  if (engineHasJspi === withoutJspi) fail(`the engine ${engineHasJspi ? "has" : "lacks"} JSPI`);
+  if (build !== wanted) fail(`given the ${build} build (${wasm}), not the ${wanted} one`);
+  const others = fetched.filter(p => !p.endsWith("/" + wasm));
+  if (others.length) fail(`fetched ${others.join(", ")} besides ${wasm}`);
+  note(`the ${build} build: ${wasm}, the only program fetched`);
+}
+
 async function open(url, withSound) {
   // The runtime leaves the page by an exception when the program ends or its start routine
   // returns to the event loop; anything else is an error.
@@ -126,6 +152,7 @@ async function open(url, withSound) {
       console.log(`  page error: ${error.message}`);
   });
   await page.goto(url);
+  await expectBuild();
   if (!withSound) return;
   await until("the page did not offer to start", async () =>
     (await pageState()).state === "cover", 60);
@@ -286,6 +313,7 @@ async function play() {
 
   // The album opens in the game's place.
   await page.waitForURL(/ppAlbum\.html$/, { timeout: 20000 });
+  await expectBuild();
   const album = await waitActive(/^Poteperia Album Mode$/, 30);
   expectCentred(album);
   await shot("album");
@@ -368,7 +396,9 @@ async function layouts() {
     executablePath: process.env.POTEPERIA_CHROMIUM || "/usr/bin/chromium",
     args: ["--autoplay-policy=user-gesture-required"],
   });
-  page = await browser.newPage({ viewport: { width: 1100, height: 800 } });
+  const context = await browser.newContext({ viewport: { width: 1100, height: 800 } });
+  if (withoutJspi) await context.addInitScript("delete WebAssembly.Suspending; delete WebAssembly.promising;");
+  page = await context.newPage();
   let status = 0;
   try {
     if (command === "play") await play();
