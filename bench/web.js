@@ -41,7 +41,8 @@ async function fresh() {
 // The build the page chose (packaging/web/loader.js); a probe fails on the wrong one.
 async function expectBuild(page, what) {
   const { build, wasm } = await page.evaluate(() => window.poteperiaPage ?? {});
-  if (build !== engine.build) throw new Error(`${engine.name} was given the ${build} build (${wasm}) of ${what}`);
+  if (build !== engine.build || /-jspi\.wasm$/.test(wasm) !== (engine.build === "jspi"))
+    throw new Error(`${engine.name} was given ${wasm} (the ${build} build) of ${what}`);
 }
 
 // Resolves at the first painted frame that shows a window named `name`, with its time on the

@@ -6,7 +6,8 @@
 # browsers that have it (WebAssembly.Suspending). Both let every wait hand the page back to the
 # browser: asyncify by instrumenting the code on every way to a wait (nearly all of it, in
 # programs that wait inside their handlers), JSPI by suspending in the engine without it, which
-# makes the program a third smaller. Both get Qt's own settings for a program in a page (its
+# makes the program a third smaller. The same applies to the benchmarks' bare pages, so that each
+# engine's floor is linked as the game it gets. Both get Qt's own settings for a program in a page (its
 # entry function, named `target`_entry in both, the runtime's exported calls, embind, the
 # platform plugin) and are optimised for size.
 function(poteperia_web_program target)
@@ -54,6 +55,10 @@ function(poteperia_web_program target)
   target_link_options(${target}_jspi PRIVATE -Os "SHELL:-s JSPI=1"
     "SHELL:-s ASYNCIFY_IGNORE_INDIRECT=1")
   target_link_libraries(${target}_jspi PRIVATE "-sASYNCIFY_IMPORTS=qt_asyncify_suspend_js")
+  # The pictures are BMP and PNG, which Qt's GUI library reads itself; the image format plugins
+  # (GIF, ICO, JPEG) would only add half a megabyte to every page.
+  qt_import_plugins(${target} EXCLUDE_BY_TYPE imageformats)
+  qt_import_plugins(${target}_jspi EXCLUDE_BY_TYPE imageformats)
   qt_finalize_target(${target})
   qt_finalize_target(${target}_jspi)
 endfunction()

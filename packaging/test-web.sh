@@ -4,10 +4,13 @@
 # this machine only, and plays it in Debian 13's Chromium, headless, driven by playwright-core
 # (packaging/web/proof/proof.js) with keys and clicks as a player sends them:
 #   - layouts: every window of both programs, each text inside its control in the page's fonts;
+#   - builds: each page checked to have been given, and to have fetched, only the build for its
+#     engine: the one linked with JSPI in Chromium, the asyncify one where JSPI is taken away;
 #   - play: the logo with its jingle in Web Audio, the opening and R's replay, the title, the
 #     briefing, a stop of time with the day's event, the phone, the school years stopped on as
 #     many days as can be, graduation, the scroll, the confession, the staff roll and the album
-#     opened in the game's place;
+#     opened in the game's place, with the page's own timers running while the days sleep; once
+#     in Chromium as it is and once without JSPI (play-asyncify);
 #   - faults: spoiled files in copies of the web folder give their error boxes and status 1 (a
 #     sound that would not play gives the alert in its place);
 #   - size: what the page transfers, whole and as a host that compresses sends it.
@@ -63,11 +66,15 @@ until curl -sf "$base/game/index.html" >/dev/null; do sleep 0.2; done
 
 drive() {
   bash packaging/web/tree.sh run env NODE_PATH="$modules" \
-    node packaging/web/proof/proof.js "$@"
+    POTEPERIA_PROOF_NO_JSPI="${POTEPERIA_PROOF_NO_JSPI:-}" node packaging/web/proof/proof.js "$@"
 }
 
 run_step layouts drive layouts "$base/game/" "$out/shots/layouts" || true
 run_step play drive play "$base/game/" "$out/shots/play" || true
+# The same game where the engine has no JSPI (taken away before the page's scripts run): the
+# page gives it the asyncify build.
+play_without_jspi() { POTEPERIA_PROOF_NO_JSPI=1 drive play "$base/game/" "$out/shots/play-asyncify"; }
+run_step play-asyncify play_without_jspi || true
 
 # Each row spoils one file of a copy of the web folder.
 fault_row() {
@@ -89,19 +96,25 @@ faults() {
 run_step faults faults || true
 
 # What a player's browser fetches for the game's page, as served and as a compressing host
-# sends it (gzip -9 stands for the host's compression).
+# sends it (gzip -9 stands for the host's compression), with each of the two builds.
 size() {
-  local files total=0 packed=0 f
-  files=$(cd build/web && ls index.html qtloader.js loader.js page.css frames.css poteperia.js poteperia.wasm \
-    ppAlbum.html files/* fonts/*.ttf translations/*)
-  for f in $files; do
-    total=$((total + $(stat -c %s "build/web/$f")))
-    packed=$((packed + $(gzip -9c "build/web/$f" | wc -c)))
+  local build program files total packed f
+  for build in jspi asyncify; do
+    program=poteperia-jspi
+    [ "$build" = jspi ] || program=poteperia
+    files=$(cd build/web && ls index.html qtloader.js loader.js page.css frames.css "$program.js" \
+      "$program.wasm" ppAlbum.html files/* fonts/*.ttf translations/*)
+    total=0 packed=0
+    for f in $files; do
+      total=$((total + $(stat -c %s "build/web/$f")))
+      packed=$((packed + $(gzip -9c "build/web/$f" | wc -c)))
+    done
+    echo "with the $build build the game's page fetches $(echo "$files" | wc -w) files:" \
+      "$((total / 1024)) KB, $((packed / 1024)) KB compressed"
+    echo "  $program.wasm $(($(stat -c %s "build/web/$program.wasm") / 1024)) KB" \
+      "($(($(gzip -9c "build/web/$program.wasm" | wc -c) / 1024)) KB compressed)"
   done
-  echo "the game's page fetches $(echo "$files" | wc -w) files: $((total / 1024)) KB, $((packed / 1024)) KB compressed"
-  echo "  poteperia.wasm $(($(stat -c %s build/web/poteperia.wasm) / 1024)) KB" \
-    "($(($(gzip -9c build/web/poteperia.wasm | wc -c) / 1024)) KB compressed)," \
-    "fonts $(($(cat build/web/fonts/*.ttf | wc -c) / 1024)) KB," \
+  echo "  fonts $(($(cat build/web/fonts/*.ttf | wc -c) / 1024)) KB," \
     "pictures and sounds $(($(cat build/web/files/* | wc -c) / 1024)) KB"
   echo "  the web folder: $(du -sk build/web | cut -f1) KB in $(find build/web -type f | wc -l) files"
 }

@@ -138,7 +138,8 @@ async function expectBuild() {
     }), 30);
   const wanted = withoutJspi ? "asyncify" : "jspi";
   if (engineHasJspi === withoutJspi) fail(`the engine ${engineHasJspi ? "has" : "lacks"} JSPI`);
-  if (build !== wanted) fail(`given the ${build} build (${wasm}), not the ${wanted} one`);
+  if (build !== wanted || /-jspi\.wasm$/.test(wasm) !== (wanted === "jspi"))
+    fail(`given ${wasm} (recorded as the ${build} build); this engine wants the ${wanted} build`);
   const others = fetched.filter(p => !p.endsWith("/" + wasm));
   if (others.length) fail(`fetched ${others.join(", ")} besides ${wasm}`);
   note(`the ${build} build: ${wasm}, the only program fetched`);
@@ -208,6 +209,24 @@ async function play() {
     await waitGone(box, 10);
   }
   note("the four briefing boxes answered with Enter");
+  // Each day's sleep hands the page back to the browser: the page's own timers and frames run
+  // while the days go by (measured as they start). A sleep that kept the page would hold them
+  // (and every key) until the school years were over.
+  const back = await page.evaluate(() => new Promise(resolve => {
+    const start = performance.now();
+    let timers = 0, frames = 0;
+    const tick = () => { ++timers; if (performance.now() - start < 1000) setTimeout(tick, 10); };
+    const frame = () => { ++frames; if (performance.now() - start < 1000) requestAnimationFrame(frame); };
+    setTimeout(tick, 10);
+    requestAnimationFrame(frame);
+    setTimeout(() => resolve({ timers, frames }), 1000);
+  }));
+  const after = await windows();
+  if (named(/^卒業式$/, after) || !named(/^ぽてぺりあ　メイン画面$/, after))
+    fail(`the school years were over before the page's timers ran (${back.timers} timers, ${back.frames} frames)`);
+  if (back.timers < 20 || back.frames < 10)
+    fail(`while the days ran, the page ran ${back.timers} timers and ${back.frames} frames in 1 s`);
+  note(`while the days ran, the page ran ${back.timers} timers of 10 ms and ${back.frames} frames in 1 s`);
 
   const mainName = /^ぽてぺりあ　メイン画面$/, messageName = /^メッセージ$/;
   const main = await waitActive(mainName, 30);
