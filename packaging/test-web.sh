@@ -11,6 +11,7 @@
 #     many days as can be, graduation, the scroll, the confession, the staff roll and the album
 #     opened in the game's place, with the page's own timers running while the days sleep; once
 #     in Chromium as it is and once without JSPI (play-asyncify);
+#   - late: the pictures held back on their way, which a program waits for;
 #   - faults: spoiled files in copies of the web folder give their error boxes and status 1 (a
 #     sound that would not play gives the alert in its place);
 #   - size: what the page transfers, whole and as a host that compresses sends it.
@@ -75,6 +76,7 @@ run_step play drive play "$base/game/" "$out/shots/play" || true
 # page gives it the asyncify build.
 play_without_jspi() { POTEPERIA_PROOF_NO_JSPI=1 drive play "$base/game/" "$out/shots/play-asyncify"; }
 run_step play-asyncify play_without_jspi || true
+run_step late drive late "$base/game/" "$out/shots/late" || true
 
 # Each row spoils one file of a copy of the web folder.
 fault_row() {

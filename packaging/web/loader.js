@@ -64,6 +64,14 @@ function programWasm(settings) {
   return wasm;
 }
 
+// Whether the game folder's file `name` is fetched only once the program has started: the
+// pictures, which the programs read once they are under way (the event pictures after the
+// briefing, the endings' at the end, the album's at a button), so that the logo does not wait
+// for them. A program that asks for one before it has come waits for it (ui/FilesWasm.cpp).
+function fetchedLater(name) {
+  return /\.bmp$/i.test(name);
+}
+
 // Loads the script `src` into the page.
 function loadScript(src) {
   return new Promise((resolve, reject) => {
@@ -108,7 +116,9 @@ async function startPage(settings) {
 
   // The game folder (files/), the fonts and Qt's Japanese words; the game's folder also holds
   // the album's page, by which the game knows that the album is there.
-  const wanted = settings.files.map(name => ["/game/" + name, "files/" + name]);
+  const later = settings.files.filter(fetchedLater);
+  const wanted = settings.files.filter(name => !fetchedLater(name))
+    .map(name => ["/game/" + name, "files/" + name]);
   if (settings.files.length) {
     wanted.push(["/fonts/poteperia-pgothic.ttf", "fonts/poteperia-pgothic.ttf"],
                 ["/fonts/poteperia-gothic.ttf", "fonts/poteperia-gothic.ttf"],
@@ -171,6 +181,7 @@ async function startPage(settings) {
     printErr: text => { console.warn(text); page.errors.push(text); },
   };
   config.poteperiaEnded = code => ended({ code, crashed: false });
+  config.poteperiaComing = page.coming = new Set(later.map(name => name.toLowerCase()));
   if (settings.sound) config.poteperiaSound = makeSound(page);
   if (frames) styleFrames(screen, new TextDecoder().decode(frames));
   cover.hidden = true;
@@ -183,6 +194,13 @@ async function startPage(settings) {
   }, true);
   try {
     await qtLoad(config);
+    // The program waits for the first time: the pictures now. One the site lacks stays missing.
+    for (const name of later) {
+      fetchFile("files/" + name).catch(() => null).then(bytes => {
+        if (bytes !== null && !page.exit) config.FS.writeFile("/game/" + name, bytes);
+        config.poteperiaComing.delete(name.toLowerCase());
+      });
+    }
   } catch (error) {
     ended({ text: String(error), crashed: true });
   }

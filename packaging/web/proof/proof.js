@@ -6,6 +6,7 @@
 // Usage: node proof.js play URL SHOTS          a whole game, then the album it opens
 //        node proof.js fault URL SHOTS ROW     one spoiled file (ROW: program file kind)
 //        node proof.js layouts URL SHOTS       every window's texts in the page's fonts
+//        node proof.js late URL SHOTS          the album's pictures held back on their way
 // Prints one line a check; exits 1 on the first failure.
 //
 // POTEPERIA_PROOF_NO_JSPI=1 takes JSPI away from the engine (WebAssembly.Suspending and
@@ -386,6 +387,35 @@ async function fault(program, file, kind) {
   note(`${file} ${kind}: the error box, then status 1 (${report})`);
 }
 
+// Pictures that come late: the page fetches the game folder's pictures once the program has
+// started, and a program that asks for one before it has come waits for it instead of reporting
+// it missing. Every picture is held back for a few seconds here: the album, which looks for one of
+// them as it starts (the sign that it sits in the game's folder), shows its window once that one
+// has come, and then its pictures.
+async function late() {
+  const delay = 4000;
+  await page.route(/\/files\/[^/]*\.BMP$/i, async route => {
+    await new Promise(resolve => setTimeout(resolve, delay));
+    await route.continue();
+  });
+  const opened = Date.now();
+  await open(baseUrl + "ppAlbum.html", false);
+  await until("the album's window did not come", async () => {
+    const list = await windows();
+    if (named(/^ぽてぺんアルバム$/, list)) fail("the album reported a picture that had not come yet");
+    if ((await pageState()).exit) fail(`the album ended: ${JSON.stringify((await pageState()).exit)}`);
+    return named(/^Poteperia Album Mode$/, list)?.active;
+  }, 30);
+  const waited = Date.now() - opened;
+  if (waited < delay) fail(`the album's window came after ${waited} ms, before its pictures`);
+  await page.keyboard.press(" ");
+  await page.waitForTimeout(2000);
+  if (named(/^ぽてぺんアルバム$/, await windows())) fail("the album reported a picture");
+  if ((await pageState()).exit) fail(`the album ended: ${JSON.stringify((await pageState()).exit)}`);
+  await shot("late-pictures");
+  note(`the pictures held back ${delay / 1000} s: the album's window came after ${(waited / 1000).toFixed(1)} s, then its pictures`);
+}
+
 // Every window of both programs against its layout, in the page's fonts (LayoutCheck.cpp):
 // each layout font drawn with the page's subset of its stand-in, no text clipped.
 async function layouts() {
@@ -423,6 +453,7 @@ async function layouts() {
     if (command === "play") await play();
     else if (command === "fault") await fault(...rest);
     else if (command === "layouts") await layouts();
+    else if (command === "late") await late();
     else fail(`unknown command ${command}`);
     console.log(`PASS: ${command} ${rest.join(" ")}`);
   } catch (error) {
