@@ -65,10 +65,16 @@ endfunction()
 
 # Writes the page `file` (packaging/web/page.html.in) for `program`, titled `title`; with
 # SOUND the page waits for the player's first click or key, as browsers start sound only then;
-# with GAME_FILES it puts the game folder's pictures and sounds into the program's files;
-# ARGUMENTS are the program's command line.
+# with GAME_FILES it puts the game folder's pictures and sounds into the program's files, and
+# with PICTURES_LATER the pictures only once the program has started (a program reading them
+# through the layer's files waits for one still on its way); ARGUMENTS are the program's
+# command line.
 function(poteperia_web_page file program title)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "SOUND;GAME_FILES" "" "ARGUMENTS")
+  cmake_parse_arguments(PARSE_ARGV 3 arg "SOUND;GAME_FILES;PICTURES_LATER" "" "ARGUMENTS")
+  set(POTEPERIA_WEB_PICTURES_LATER false)
+  if(arg_PICTURES_LATER)
+    set(POTEPERIA_WEB_PICTURES_LATER true)
+  endif()
   set(POTEPERIA_WEB_PROGRAM "${program}")
   set(POTEPERIA_WEB_TITLE "${title}")
   set(POTEPERIA_WEB_SOUND false)

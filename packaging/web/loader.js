@@ -64,8 +64,9 @@ function programWasm(settings) {
   return wasm;
 }
 
-// Whether the game folder's file `name` is fetched only once the program has started: the
-// pictures, which the programs read once they are under way (the event pictures after the
+// Whether the game folder's file `name` is fetched only once the program has started (on the
+// pages of the game and the album, settings.picturesLater): the pictures, which the programs
+// read once they are under way (the event pictures after the
 // briefing, the endings' at the end, the album's at a button), so that the logo does not wait
 // for them. A program that asks for one before it has come waits for it (ui/FilesWasm.cpp).
 function fetchedLater(name) {
@@ -116,8 +117,8 @@ async function startPage(settings) {
 
   // The game folder (files/), the fonts and Qt's Japanese words; the game's folder also holds
   // the album's page, by which the game knows that the album is there.
-  const later = settings.files.filter(fetchedLater);
-  const wanted = settings.files.filter(name => !fetchedLater(name))
+  const later = settings.picturesLater ? settings.files.filter(fetchedLater) : [];
+  const wanted = settings.files.filter(name => !later.includes(name))
     .map(name => ["/game/" + name, "files/" + name]);
   if (settings.files.length) {
     wanted.push(["/fonts/poteperia-pgothic.ttf", "fonts/poteperia-pgothic.ttf"],
