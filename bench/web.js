@@ -58,13 +58,16 @@ const shownAt = (page, name) => page.evaluate(wanted => new Promise(resolve => {
   look();
 }), name);
 
-// What the page fetched so far: the files' bytes as they are (as served here), and as a host
-// that compresses sends them (each file gzip -9).
+// What the page had fetched by the time `until` on its clock (every file so far without it): the
+// files' bytes as they are (as served here), and as a host that compresses sends them (each file
+// gzip -9).
 const packedSizes = new Map();
-async function transferred(page, round, prefix) {
-  const entries = await page.evaluate(() =>
+async function transferred(page, round, prefix, until = Infinity) {
+  const entries = await page.evaluate(until =>
     [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")]
-      .map(entry => ({ url: entry.name, size: entry.encodedBodySize || entry.transferSize || 0 })));
+      .filter(entry => entry.responseEnd <= (until ?? Infinity))
+      .map(entry => ({ url: entry.name, size: entry.encodedBodySize || entry.transferSize || 0 })),
+    Number.isFinite(until) ? until : null);
   let whole = 0, packed = 0;
   for (const { url, size } of entries) {
     whole += size;
@@ -88,16 +91,16 @@ async function gameLogo(page) {
   await page.keyboard.press("Enter");
   const logo = await shownAt(page, "Pelkano");
   await expectBuild(page, "the game");
-  return [ready, logo - pressed];
+  return [ready, logo - pressed, logo];
 }
 
 async function gameToLogo(round) {
   const { context, page } = await fresh();
-  const [ready, toLogo] = await gameLogo(page);
+  const [ready, toLogo, logo] = await gameLogo(page);
   record(round, "game_to_logo_ms", ready + toLogo);
   record(round, "game_cover_ms", ready);
   record(round, "game_key_to_logo_ms", toLogo);
-  await transferred(page, round, "game");
+  await transferred(page, round, "game", logo);
 
   // The title waits: the page's main thread time over 10 s.
   await page.waitForFunction(() => {
@@ -107,6 +110,7 @@ async function gameToLogo(round) {
       /^左クリックでスタート/.test(w.querySelector(".window-name")?.textContent ?? ""));
   }, null, { timeout: 60000, polling: 100 });
   await page.waitForTimeout(1000);
+  await transferred(page, round, "game_page");
   const cdp = await context.newCDPSession(page);
   await cdp.send("Performance.enable");
   const busy = async () => (await cdp.send("Performance.getMetrics")).metrics
@@ -124,9 +128,10 @@ async function gameToLogo(round) {
 async function bareToLogo(round) {
   const { context, page } = await fresh();
   await page.goto(baseUrl + "bare_logo.html");
-  record(round, "bare_to_logo_ms", await shownAt(page, "BareLogo"));
+  const logo = await shownAt(page, "BareLogo");
+  record(round, "bare_to_logo_ms", logo);
   await expectBuild(page, "the bare page");
-  await transferred(page, round, "bare");
+  await transferred(page, round, "bare", logo);
   await page.goto(baseUrl + "bare_logo.html");
   record(round, "bare_to_logo_2_ms", await shownAt(page, "BareLogo"));
   await context.close();
@@ -200,6 +205,8 @@ function row(label, name, floor, unit, goal, scale = 1) {
     console.log(`${"Figure".padEnd(36)} | ${"median (min–max)".padEnd(34)} | ${"floor, same rounds | ratio".padEnd(40)} | goal | verdict`);
     row("Transfer to the logo, compressed", "game_packed_bytes", "bare_packed_bytes", "MB", 1.15, 1 / 1048576);
     row("Transfer to the logo, as it is", "game_bytes", "bare_bytes", "MB", 1.15, 1 / 1048576);
+    row("  the whole page at the title, compressed", "game_page_packed_bytes", "bare_packed_bytes", "MB", null, 1 / 1048576);
+    row("  the whole page at the title, as it is", "game_page_bytes", "bare_bytes", "MB", null, 1 / 1048576);
     row("Time to the logo (first visit)", "game_to_logo_ms", "bare_to_logo_ms", "ms", 1.1);
     row("  the page ready for the first key", "game_cover_ms", null, "ms", null);
     row("  from the key to the logo", "game_key_to_logo_ms", null, "ms", null);
