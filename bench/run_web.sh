@@ -17,7 +17,7 @@ bash packaging/web/tree.sh run bash -c "
   set -e
   bash packaging/web/build-qt-wasm.sh >/dev/null
   cmake --preset wasm-bench >/dev/null
-  cmake --build --preset wasm-bench >/dev/null
+  cmake --build --preset wasm-bench ${POTEPERIA_JOBS:+-j $POTEPERIA_JOBS} >/dev/null
   rm -rf $site
   cmake --install build/wasm-bench --prefix $site >/dev/null
   cp build/wasm-bench/bench/pages/*.html $site/
