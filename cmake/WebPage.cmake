@@ -6,13 +6,13 @@
 # browsers that have it (WebAssembly.Suspending). Both let every wait hand the page back to the
 # browser: asyncify by instrumenting the code on every way to a wait (nearly all of it, in
 # programs that wait inside their handlers), JSPI by suspending in the engine without it, which
-# makes the program a third smaller. The same applies to the benchmarks' bare pages, so that each
-# engine's floor is linked as the game it gets. Both get Qt's own settings for a program in a page (its
-# entry function, named `target`_entry in both, the runtime's exported calls, embind, the
-# platform plugin) and are optimised for size.
+# makes the program a third smaller. The benchmarks' bare pages are made the same way, so that
+# each engine's floor is linked as the game it gets. Both get Qt's own settings for a program in
+# a page (its entry function, named `target`_entry in both, the runtime's exported calls,
+# embind, the platform plugin) and are optimised for size.
 function(poteperia_web_program target)
   # The twin gets the target's own sources (from wherever it was made) and libraries; the
-  # layout pictures that the toolkit's resource compiler makes for it are made again for the twin.
+  # layout pictures that the toolkit's resource compiler makes for the target are made again.
   get_target_property(_sources ${target} SOURCES)
   get_target_property(_source_dir ${target} SOURCE_DIR)
   get_target_property(_libraries ${target} LINK_LIBRARIES)
@@ -49,8 +49,8 @@ function(poteperia_web_program target)
     "SHELL:-s ASYNCIFY_STACK_SIZE=262144")
   # Qt names its wake-up as a suspending call too, which JSPI cannot call from the browser's
   # callbacks (a timer, a paint): only the wait itself suspends. Given after Qt's own list (as a
-  # library item, which comes last on the command line), so that it replaces it. The calls through
-  # the runtime's exception wrappers (invoke_*) never suspend: every wait is on the main
+  # library item, which comes last on the command line), so that it replaces it. The calls
+  # through the runtime's exception wrappers (invoke_*) never suspend: every wait is on the main
   # function's stack (ui/EventLoopWasm.cpp).
   target_link_options(${target}_jspi PRIVATE -Os "SHELL:-s JSPI=1"
     "SHELL:-s ASYNCIFY_IGNORE_INDIRECT=1")

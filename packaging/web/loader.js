@@ -66,9 +66,9 @@ function programWasm(settings) {
 
 // Whether the game folder's file `name` is fetched only once the program has started (on the
 // pages of the game and the album, settings.picturesLater): the pictures, which the programs
-// read once they are under way (the event pictures after the
-// briefing, the endings' at the end, the album's at a button), so that the logo does not wait
-// for them. A program that asks for one before it has come waits for it (ui/FilesWasm.cpp).
+// read once they are under way (the event pictures after the briefing, the endings' at the end,
+// the album's at a button), so that the logo does not wait for them. A program that asks for
+// one before it has come waits for it (ui/FilesWasm.cpp).
 function fetchedLater(name) {
   return /\.bmp$/i.test(name);
 }
