@@ -131,6 +131,9 @@ async function startPage(settings) {
   // starts at once on the first key.
   const wasm = programWasm(settings);
   const module = WebAssembly.compileStreaming(fetch(wasm));
+  // Making the sound player's audio context takes the browser tens of milliseconds: it is made
+  // now, suspended until the player's key, rather than after it.
+  const sound = settings.sound ? makeSound(page) : null;
   let files, frames;
   try {
     [files, frames] = await Promise.all([
@@ -151,6 +154,7 @@ async function startPage(settings) {
     await new Promise(resolve => {
       const go = event => {
         event.preventDefault();
+        page.audio.resume();
         window.removeEventListener("keydown", go, true);
         start.removeEventListener("click", go);
         resolve();
@@ -183,7 +187,7 @@ async function startPage(settings) {
   };
   config.poteperiaEnded = code => ended({ code, crashed: false });
   config.poteperiaComing = page.coming = new Set(later.map(name => name.toLowerCase()));
-  if (settings.sound) config.poteperiaSound = makeSound(page);
+  if (sound) config.poteperiaSound = sound;
   if (frames) styleFrames(screen, new TextDecoder().decode(frames));
   cover.hidden = true;
   page.state = "starting";
