@@ -17,13 +17,15 @@ bash packaging/web/tree.sh run bash -c "
   set -e
   bash packaging/web/build-qt-wasm.sh >/dev/null
   cmake --preset wasm-bench >/dev/null
-  cmake --build --preset wasm-bench >/dev/null
+  cmake --build --preset wasm-bench ${POTEPERIA_JOBS:+-j $POTEPERIA_JOBS} >/dev/null
   rm -rf $site
   cmake --install build/wasm-bench --prefix $site >/dev/null
   cp build/wasm-bench/bench/pages/*.html $site/
   for p in school_years_bench bare_school_day bare_logo; do
-    cp build/wasm-bench/poteperia-game/\$p.js build/wasm-bench/poteperia-game/\$p.wasm $site/ 2>/dev/null ||
-      cp build/wasm-bench/bench/\$p.js build/wasm-bench/bench/\$p.wasm $site/
+    for b in \$p \$p-jspi; do
+      cp build/wasm-bench/poteperia-game/\$b.js build/wasm-bench/poteperia-game/\$b.wasm $site/ 2>/dev/null ||
+        cp build/wasm-bench/bench/\$b.js build/wasm-bench/bench/\$b.wasm $site/
+    done
   done"
 modules=$(web_driver_modules "$PWD")
 

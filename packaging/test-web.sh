@@ -8,10 +8,14 @@
 # packaging/web/proof/proof.js with keys and clicks as a player sends them, each step once per
 # engine ("play (firefox)"):
 #   - layouts: every window of both programs, each text inside its control in the page's fonts;
+#   - builds: each page checked to have been given, and to have fetched, only the build for its
+#     engine: the one linked with JSPI in Chromium, the asyncify one where JSPI is taken away;
 #   - play: the logo with its jingle in Web Audio, the opening and R's replay, the title, the
 #     briefing, a stop of time with the day's event, the phone, the school years stopped on as
 #     many days as can be, graduation, the scroll, the confession, the staff roll and the album
-#     opened in the game's place;
+#     opened in the game's place, with the page's own timers running while the days sleep; in
+#     Chromium once more without JSPI (play-asyncify);
+#   - late: the pictures held back on their way, which a program waits for;
 #   - tree: a whole game read from Chromium's accessibility tree as a screen reader finds it
 #     (each window a dialog by its name, its buttons, the focused one, the event told), buttons
 #     pressed through the tree;
@@ -57,7 +61,7 @@ run_step driver install_driver || exit 1
 cp -r build/web "$out/sites/game"
 # The layout check's page beside the game's, in the proof's copy only.
 cp build/wasm/packaging/web/proof/layout_check.html \
-  build/wasm/packaging/web/proof-program/layout_check.{js,wasm} "$out/sites/game/"
+  build/wasm/packaging/web/proof-program/layout_check{,-jspi}.{js,wasm} "$out/sites/game/"
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 python3 -m http.server --bind 127.0.0.1 --directory "$out/sites" "$port" >"$out/server.log" 2>&1 &
 server=$!
@@ -71,6 +75,7 @@ engine=chromium
 shots="$out/shots/chromium"
 drive() {
   bash packaging/web/tree.sh run env NODE_PATH="$modules" \
+    POTEPERIA_PROOF_NO_JSPI="${POTEPERIA_PROOF_NO_JSPI:-}" \
     node packaging/web/proof/proof.js --engine="$engine" "$@"
 }
 
@@ -103,6 +108,12 @@ engine_steps() {
 }
 engines=${POTEPERIA_ENGINES:-chromium firefox webkit}
 for e in $engines; do engine_steps "$e"; done
+
+# The same game where the engine has no JSPI (taken away before the page's scripts run): the
+# page gives it the asyncify build. Then pictures that come late.
+play_without_jspi() { POTEPERIA_PROOF_NO_JSPI=1 drive play "$base/game/" "$out/shots/chromium/play-asyncify"; }
+run_step play-asyncify play_without_jspi || true
+run_step late drive late "$base/game/" "$out/shots/chromium/late" || true
 
 # The accessibility tree, in Chromium, whose DevTools protocol reads it as a screen reader finds it.
 run_step tree drive tree "$base/game/" "$out/shots/tree" || true
@@ -163,39 +174,45 @@ cp -r build/web "$out/sites/offline"
 run_step offline drive_touch offline "$base/offline/" "$out/shots/offline" "$out/sites/offline" || true
 
 # What a player's browser fetches for the game's page, as served and as a compressing host
-# sends it (gzip -9 stands for the host's compression).
+# sends it (gzip -9 stands for the host's compression), with each of the two builds.
 size() {
-  local files total=0 packed=0 sent=0 f
-  files=$(cd build/web && for f in index.html qtloader.js loader.js readers.js page.css frames.css build.json \
-    poteperia.js poteperia.wasm ppAlbum.html files/* fonts/*.ttf translations/*; do
-    [ "${f%.gz}" = "$f" ] && echo "$f"; done)
-  for f in $files; do
-    total=$((total + $(stat -c %s "build/web/$f")))
-    packed=$((packed + $(gzip -9c "build/web/$f" | wc -c)))
-    if [ -f "build/web/$f.gz" ]; then
-      sent=$((sent + $(stat -c %s "build/web/$f.gz")))
-    else
-      sent=$((sent + $(stat -c %s "build/web/$f")))
+  local build program files total packed sent f
+  for build in jspi asyncify; do
+    program=poteperia-jspi
+    [ "$build" = jspi ] || program=poteperia
+    files=$(cd build/web && for f in index.html qtloader.js loader.js readers.js page.css frames.css \
+      build.json "$program.js" "$program.wasm" ppAlbum.html files/* fonts/*.ttf translations/*; do
+      [ "${f%.gz}" = "$f" ] && echo "$f"; done)
+    total=0 packed=0 sent=0
+    for f in $files; do
+      total=$((total + $(stat -c %s "build/web/$f")))
+      packed=$((packed + $(gzip -9c "build/web/$f" | wc -c)))
+      if [ -f "build/web/$f.gz" ]; then
+        sent=$((sent + $(stat -c %s "build/web/$f.gz")))
+      else
+        sent=$((sent + $(stat -c %s "build/web/$f")))
+      fi
+    done
+    echo "with the $build build the game's page fetches $(echo "$files" | wc -w) files:" \
+      "$((total / 1024)) KB unpacked, $((sent / 1024)) KB from a host that does not compress" \
+      "(the gzip copies), $((packed / 1024)) KB from a host that compresses everything"
+    echo "  $program.wasm $(($(stat -c %s "build/web/$program.wasm") / 1024)) KB" \
+      "($(($(stat -c %s "build/web/$program.wasm.gz") / 1024)) KB as its gzip copy)"
+    # Budgets about a tenth over what the page fetched in January 2027 (23186 KB, 7900 KB
+    # compressed): a page that grows past them is looked at before a budget is raised. What a
+    # player downloads from either kind of host is held to the compressed budget.
+    local budget=25600 packed_budget=8700
+    if ((total / 1024 > budget || packed / 1024 > packed_budget || sent / 1024 > packed_budget)); then
+      echo "FAIL: with the $build build the game's page is over its budget of $budget KB," \
+        "$packed_budget KB compressed"
+      return 1
     fi
   done
-  echo "the game's page fetches $(echo "$files" | wc -w) files: $((total / 1024)) KB unpacked," \
-    "$((sent / 1024)) KB from a host that does not compress (the gzip copies)," \
-    "$((packed / 1024)) KB from a host that compresses everything"
-  echo "  poteperia.wasm $(($(stat -c %s build/web/poteperia.wasm) / 1024)) KB" \
-    "($(($(stat -c %s build/web/poteperia.wasm.gz) / 1024)) KB as its gzip copy)," \
-    "fonts $(($(cat build/web/fonts/*.ttf | wc -c) / 1024)) KB," \
+  echo "  fonts $(($(cat build/web/fonts/*.ttf | wc -c) / 1024)) KB," \
     "pictures and sounds $(($(cat build/web/files/*.[BbWw][MmAa][PpVv] | wc -c) / 1024)) KB"
   echo "  the web folder: $(du -sk build/web | cut -f1) KB in $(find build/web -type f | wc -l) files;" \
     "the host zip $(($(stat -c %s build/poteperia-web.zip) / 1024)) KB"
-  # Budgets about a tenth over what the page fetched in January 2027 (23186 KB, 7900 KB
-  # compressed): a page that grows past them is looked at before a budget is raised. What a
-  # player downloads from either kind of host is held to the compressed budget.
-  local budget=25600 packed_budget=8700
-  if ((total / 1024 > budget || packed / 1024 > packed_budget || sent / 1024 > packed_budget)); then
-    echo "FAIL: the game's page is over its budget of $budget KB, $packed_budget KB compressed"
-    return 1
-  fi
-  echo "  within the budget of $budget KB, $packed_budget KB compressed"
+  echo "  within the budget of 25600 KB, 8700 KB compressed, with each build"
 }
 run_step size size || true
 

@@ -28,6 +28,10 @@ namespace detail {
 // Whether this platform's file system finds a name in any letter case.
 bool FileNamesIgnoreCase();
 
+// Waits while the file `name` of the current folder is still on its way (in the browser, whose
+// page fetches the pictures once the program has started); returns at once elsewhere.
+void AwaitFile(std::string_view name);
+
 }  // namespace detail
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 # and cached outside the clone.
 # The web folder is also packed as one zip for game hosts, build/poteperia-web.zip.
 # Usage: packaging/web/build.sh      prints the web folder. Needs root (the tree).
+# Settings: POTEPERIA_JOBS (default: the build tool's own, all cores).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/helpers.sh

@@ -148,15 +148,43 @@ async function fetchStream(loading, path) {
   return stream;
 }
 
+// The program's build for this browser, as the name of its .wasm file (its script has the same
+// name, ending in .js): where the engine can suspend WebAssembly itself (JSPI:
+// WebAssembly.Suspending and WebAssembly.promising) the build linked with it, a third smaller;
+// elsewhere the build with asyncify, which runs in every engine. The choice is recorded in
+// window.poteperiaPage (`build`, `wasm`); only the chosen build is fetched.
+function programFile(settings) {
+  const jspi = typeof WebAssembly.Suspending === "function" &&
+               typeof WebAssembly.promising === "function";
+  const wasm = settings.program + (jspi ? "-jspi" : "") + ".wasm";
+  Object.assign(window.poteperiaPage, { build: jspi ? "jspi" : "asyncify", wasm });
+  return wasm;
+}
+
+// Whether the game folder's file `name` is fetched only once the program has started (on the
+// pages of the game and the album, settings.picturesLater): the pictures, which the programs
+// read once they are under way (the event pictures after the briefing, the endings' at the end,
+// the album's at a button), so that the logo does not wait for them. A program that asks for
+// one before it has come waits for it (ui/FilesWasm.cpp).
+function fetchedLater(name) {
+  return /\.bmp$/i.test(name);
+}
+
+// Loads the script `src` into the page.
+function loadScript(src) {
+  return new Promise((resolve, reject) => {
+    const script = document.createElement("script");
+    script.src = src;
+    script.onload = resolve;
+    script.onerror = () => reject(new Error(src));
+    document.head.appendChild(script);
+  });
+}
+
 // Fetches `path`; null when the site does not have it, as a file missing from the game folder.
 async function fetchFile(loading, path) {
   const stream = await fetchStream(loading, path);
   return stream ? new Uint8Array(await new Response(stream).arrayBuffer()) : null;
-}
-
-// The file of the program's WebAssembly.
-function programFile(settings) {
-  return settings.program + ".wasm";
 }
 
 // The program, compiled as it comes.
@@ -422,7 +450,9 @@ async function startPage(settings) {
 
   // The game folder (files/), the fonts and Qt's Japanese words; the game's folder also holds
   // the album's page, by which the game knows that the album is there.
-  const wanted = settings.files.map(name => ["/game/" + name, "files/" + name]);
+  const later = settings.picturesLater ? settings.files.filter(fetchedLater) : [];
+  const wanted = settings.files.filter(name => !later.includes(name))
+    .map(name => ["/game/" + name, "files/" + name]);
   if (settings.files.length) {
     wanted.push(["/fonts/poteperia-pgothic.ttf", "fonts/poteperia-pgothic.ttf"],
                 ["/fonts/poteperia-gothic.ttf", "fonts/poteperia-gothic.ttf"],
@@ -443,13 +473,16 @@ async function startPage(settings) {
   // The program is compiled while its files come and the page waits for the player, so that it
   // starts at once on the first key. A file that cannot be fetched (no network, a server's
   // error) is named, and the player tries again.
+  const script = programFile(settings).replace(/\.wasm$/, ".js");
   const jobs = [["module", () => compileProgram(loading, settings)],
+                ["script", () => loadScript(script)],
                 ["frames", () => fetchFile(loading, "frames.css")],
                 ...wanted.map(([inside, path]) => [inside, () => fetchFile(loading, path)])];
   const results = await runAll(jobs, errors => {
     page.state = "failed";
     page.failures = errors.map(([name, error]) => `${name}: ${error}`);
     const files = errors.map(([name]) => name === "module" ? programFile(settings) :
+                                         name === "script" ? script :
                                          name === "frames" ? "frames.css" : name.split("/").pop());
     say(`読み込めませんでした（${files.join("、")}）。通信を確かめて、もう一度読み込んでください。`);
     retry.hidden = false;
@@ -493,7 +526,7 @@ async function startPage(settings) {
   }
   const config = {
     qt: {
-      entryFunction: settings.entry,
+      entryFunction: window[settings.program + "_entry"],
       module,
       containerElements: [screen],
       onLoaded: () => { page.state = "running"; },
@@ -515,6 +548,7 @@ async function startPage(settings) {
     printErr: text => { console.warn(text); page.errors.push(text); },
   };
   config.poteperiaEnded = code => ended({ code, crashed: false });
+  config.poteperiaComing = page.coming = new Set(later.map(name => name.toLowerCase()));
   if (sound) config.poteperiaSound = sound;
   if (frames) styleFrames(screen, new TextDecoder().decode(frames));
   cover.hidden = true;
@@ -529,6 +563,13 @@ async function startPage(settings) {
   }, true);
   try {
     await qtLoad(config);
+    // The program waits for the first time: the pictures now. One the site lacks stays missing.
+    for (const name of later) {
+      fetchFile(loading, "files/" + name).catch(() => null).then(bytes => {
+        if (bytes !== null && !page.exit) config.FS.writeFile("/game/" + name, bytes);
+        config.poteperiaComing.delete(name.toLowerCase());
+      });
+    }
   } catch (error) {
     ended({ text: String(error), crashed: true });
   }

@@ -19,4 +19,12 @@ int RunDialog(QDialog& dialog) {
   return dialog.exec();
 }
 
+int RunEventLoop() {
+  return QCoreApplication::exec();
+}
+
+void QuitEventLoop() {
+  QCoreApplication::quit();
+}
+
 }  // namespace ui::detail

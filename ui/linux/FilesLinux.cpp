@@ -25,5 +25,7 @@ bool FileNamesIgnoreCase() {
   return false;
 }
 
+void AwaitFile(std::string_view /*name*/) {}
+
 }  // namespace detail
 }  // namespace ui

@@ -31,4 +31,10 @@ void WakeWaitingCode();
 // Runs a modal dialog until it is answered and gives its result.
 int RunDialog(QDialog& dialog);
 
+// The program's last loop, once its start routine has returned with windows open: runs their
+// events until QuitEventLoop and gives the program's status. In the browser it is a wait like
+// the others, so that the handlers run after it are held and may wait in turn.
+int RunEventLoop();
+void QuitEventLoop();
+
 }  // namespace ui::detail

@@ -16,6 +16,7 @@
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include "ui/linux/DisplayLinux.h"
 #endif
+#include "ui/platform/EventLoop.h"
 #include "ui/platform/WindowFrame.h"
 
 namespace ui {
@@ -101,8 +102,8 @@ int Application::Run(const std::function<void()>& start) {
   if (LoadedFormCount() == 0) {
     return 0;
   }
-  detail::SetLastWindowHook([] { QCoreApplication::quit(); });
-  return QApplication::exec();
+  detail::SetLastWindowHook([] { detail::QuitEventLoop(); });
+  return detail::RunEventLoop();
 }
 
 }  // namespace ui

@@ -18,6 +18,7 @@ std::string FindFile(std::string_view name) {
       wanted == u"..") {
     return {};
   }
+  detail::AwaitFile(name);
   const QDir folder = QDir::current();
   // Where names keep their letter case apart, an exact name is found at once. Windows would
   // find a name in any case that way, and give it back as asked rather than as stored; the

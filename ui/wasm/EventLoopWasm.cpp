@@ -1,7 +1,9 @@
-// The event loop in the browser (Qt for WebAssembly with asyncify): a wait suspends the
-// program's code and returns to the browser until something wakes it. Every modal wait goes
-// through the layer's own waits, so that the suspension is always the layer's and the handlers
-// held meanwhile are run when it resumes.
+// The event loop in the browser (Qt for WebAssembly, linked with asyncify or with JSPI): a wait
+// suspends the program's code and returns to the browser until something wakes it. Every modal
+// wait goes through the layer's own waits, so that the suspension is always the layer's, on the
+// stack of the program's main function, and the handlers held meanwhile are run when it
+// resumes. JSPI can suspend only there: a handler run straight from a browser's callback could
+// not wait.
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDialog>
@@ -36,6 +38,22 @@ int RunDialog(QDialog& dialog) {
   }
   WaitWhile([&dialog] { return dialog.isVisible(); });
   return dialog.result();
+}
+
+namespace {
+bool quitting = false;
+}  // namespace
+
+int RunEventLoop() {
+  // Not the toolkit's own loop, which gives the main function's stack up to the browser and
+  // would run every later handler straight from a callback.
+  WaitWhile([] { return !quitting; });
+  return 0;
+}
+
+void QuitEventLoop() {
+  quitting = true;
+  WakeWaitingCode();
 }
 
 }  // namespace ui::detail

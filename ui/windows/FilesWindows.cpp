@@ -13,5 +13,7 @@ bool FileNamesIgnoreCase() {
   return true;
 }
 
+void AwaitFile(std::string_view /*name*/) {}
+
 }  // namespace detail
 }  // namespace ui

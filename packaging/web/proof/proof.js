@@ -6,10 +6,17 @@
 // Usage: node proof.js [--engine=E] play URL SHOTS          a whole game, then the album it opens
 //        node proof.js [--engine=E] fault URL SHOTS ROW     one spoiled file (ROW: program file kind)
 //        node proof.js [--engine=E] layouts URL SHOTS       every window's texts in the page's fonts
+//        node proof.js [--engine=E] late URL SHOTS          the album's pictures held back on their way
 //        node proof.js tree URL SHOTS                       a whole game read from Chromium's
 //                                                           accessibility tree
 // E is chromium (the default), firefox or webkit (engines.js). Prints one line a check; exits 1
 // on the first failure.
+//
+// POTEPERIA_PROOF_NO_JSPI=1 takes JSPI away from Chromium (WebAssembly.Suspending and
+// WebAssembly.promising deleted before the page's scripts run), as in a browser without it.
+// Every page is checked to have been given the build for its engine (packaging/web/loader.js):
+// the one linked with JSPI in Chromium and Firefox, which have it, the asyncify one in WebKit,
+// which has not, and to have fetched no other program.
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -17,6 +24,7 @@ const { openEngine } = require("./engines.js");
 
 const engineName = /^--engine=(.*)$/.exec(process.argv[2] ?? "")?.[1];
 const [command, baseUrl, shots, ...rest] = process.argv.slice(engineName ? 3 : 2);
+const withoutJspi = process.env.POTEPERIA_PROOF_NO_JSPI === "1";
 fs.mkdirSync(shots, { recursive: true });
 const started = Date.now();
 const note = text => console.log(`  [${((Date.now() - started) / 1000).toFixed(1)} s] ${text}`);
@@ -125,6 +133,26 @@ function expectReadableTitle(w) {
   if (!/Poteperia PGothic/.test(font)) fail(`the title of ${w.name} is drawn in ${font}`);
 }
 
+// The build the page chose and fetched, against the one for this engine.
+async function expectBuild() {
+  const { engineHasJspi, build, wasm, fetched } = await until("the page chose no build", () =>
+    page.evaluate(() => {
+      const fetched = performance.getEntriesByType("resource").map(e => new URL(e.name).pathname)
+        .filter(p => p.endsWith(".wasm"));
+      const wasm = window.poteperiaPage?.wasm;
+      return wasm && fetched.some(p => p.endsWith("/" + wasm)) && {
+        engineHasJspi: typeof WebAssembly.Suspending === "function",
+        build: poteperiaPage.build, wasm, fetched };
+    }), 30);
+  const wanted = withoutJspi || engineName === "webkit" ? "asyncify" : "jspi";
+  if (engineHasJspi !== (wanted === "jspi")) fail(`the engine ${engineHasJspi ? "has" : "lacks"} JSPI`);
+  if (build !== wanted || /-jspi\.wasm$/.test(wasm) !== (wanted === "jspi"))
+    fail(`given ${wasm} (recorded as the ${build} build); this engine wants the ${wanted} build`);
+  const others = fetched.filter(p => !p.endsWith("/" + wasm));
+  if (others.length) fail(`fetched ${others.join(", ")} besides ${wasm}`);
+  note(`the ${build} build: ${wasm}, the only program fetched`);
+}
+
 async function open(url, withSound) {
   // The runtime leaves the page by an exception when the program ends or its start routine
   // returns to the event loop; anything else is an error.
@@ -137,6 +165,7 @@ async function open(url, withSound) {
     const screen = document.getElementById("screen");
     return { width: screen.clientWidth, height: screen.clientHeight };
   });
+  await expectBuild();
   if (!withSound) return;
   await until("the page did not offer to start", async () =>
     (await pageState()).state === "cover", 60);
@@ -197,6 +226,24 @@ async function play() {
     await waitGone(box, 10);
   }
   note("the four briefing boxes answered with Enter");
+  // Each day's sleep hands the page back to the browser: the page's own timers and frames run
+  // while the days go by (measured as they start). A sleep that kept the page would hold them
+  // (and every key) until the school years were over.
+  const back = await page.evaluate(() => new Promise(resolve => {
+    const start = performance.now();
+    let timers = 0, frames = 0;
+    const tick = () => { ++timers; if (performance.now() - start < 1000) setTimeout(tick, 10); };
+    const frame = () => { ++frames; if (performance.now() - start < 1000) requestAnimationFrame(frame); };
+    setTimeout(tick, 10);
+    requestAnimationFrame(frame);
+    setTimeout(() => resolve({ timers, frames }), 1000);
+  }));
+  const after = await windows();
+  if (named(/^卒業式$/, after) || !named(/^ぽてぺりあ　メイン画面$/, after))
+    fail(`the school years were over before the page's timers ran (${back.timers} timers, ${back.frames} frames)`);
+  if (back.timers < 20 || back.frames < 10)
+    fail(`while the days ran, the page ran ${back.timers} timers and ${back.frames} frames in 1 s`);
+  note(`while the days ran, the page ran ${back.timers} timers of 10 ms and ${back.frames} frames in 1 s`);
 
   const mainName = /^ぽてぺりあ　メイン画面$/, messageName = /^メッセージ$/;
   const main = await waitActive(mainName, 30);
@@ -304,6 +351,7 @@ async function play() {
 
   // The album opens in the game's place.
   await until("the album's page did not open", async () => /ppAlbum\.html$/.test(await page.url()), 20);
+  await expectBuild();
   const album = await waitActive(/^Poteperia Album Mode$/, 30);
   expectCentred(album);
   await shot("album");
@@ -355,6 +403,37 @@ async function fault(program, file, kind) {
   const report = state.errors.find(line => line.includes(`${file} (/game)`));
   if (!report) fail(`the report does not name ${file} and the folder: ${state.errors.join(" | ")}`);
   note(`${file} ${kind}: the error box, then status 1 (${report})`);
+}
+
+// Pictures that come late: the page fetches the game folder's pictures once the program has
+// started, and a program that asks for one before it has come waits for it instead of reporting
+// it missing. Every picture is held back for a few seconds here: the album, which looks for one of
+// them as it starts (the sign that it sits in the game's folder), shows its window once that one
+// has come, and then its pictures.
+async function late() {
+  const delay = 4000;
+  // Held back in Chromium, whose driver can hold a request; as the file or its gzip copy.
+  if (!page.page) fail("pictures are held back in Chromium alone");
+  await page.page.route(/\/files\/[^/]*\.BMP(\.gz)?$/i, async route => {
+    await new Promise(resolve => setTimeout(resolve, delay));
+    await route.continue();
+  });
+  const opened = Date.now();
+  await open(baseUrl + "ppAlbum.html", false);
+  await until("the album's window did not come", async () => {
+    const list = await windows();
+    if (named(/^ぽてぺんアルバム$/, list)) fail("the album reported a picture that had not come yet");
+    if ((await pageState()).exit) fail(`the album ended: ${JSON.stringify((await pageState()).exit)}`);
+    return named(/^Poteperia Album Mode$/, list)?.active;
+  }, 30);
+  const waited = Date.now() - opened;
+  if (waited < delay) fail(`the album's window came after ${waited} ms, before its pictures`);
+  await page.press(" ");
+  await page.wait(2000);
+  if (named(/^ぽてぺんアルバム$/, await windows())) fail("the album reported a picture");
+  if ((await pageState()).exit) fail(`the album ended: ${JSON.stringify((await pageState()).exit)}`);
+  await shot("late-pictures");
+  note(`the pictures held back ${delay / 1000} s: the album's window came after ${(waited / 1000).toFixed(1)} s, then its pictures`);
 }
 
 // Every window of both programs against its layout, in the page's fonts (LayoutCheck.cpp):
@@ -628,12 +707,17 @@ async function tree() {
 
 (async () => {
   page = await openEngine(engineName ?? "chromium", { viewport: { width: 1100, height: 800 } });
+  if (withoutJspi) {
+    if (!page.page) fail("JSPI is taken away in Chromium alone");
+    await page.page.addInitScript("delete WebAssembly.Suspending; delete WebAssembly.promising;");
+  }
   let status = 0;
   try {
     if (command === "play") await play();
     else if (command === "fault") await fault(...rest);
     else if (command === "layouts") await layouts();
     else if (command === "tree") await tree();
+    else if (command === "late") await late();
     else fail(`unknown command ${command}`);
     console.log(`PASS: ${command} ${rest.join(" ")}`);
   } catch (error) {

@@ -367,7 +367,8 @@ async function cover() {
     fetched.set(name, { status: response.status(), length,
                         encoded: response.headers()["content-encoding"] === "gzip" });
   });
-  const rounds = [["poteperia.wasm", "a tap"], ["poteperia-gothic.ttf", "Enter"], ["EVE07.BMP", "a click"]];
+  // Files that the cover waits for: the program (the build this engine is given), a font, a sound.
+  const rounds = [["poteperia-jspi.wasm", "a tap"], ["poteperia-gothic.ttf", "Enter"], ["PLDEMO.WAV", "a click"]];
   for (const [file, how] of rounds) {
     let failedOnce = false;
     await page.route(`**/${file}*`, route => {
