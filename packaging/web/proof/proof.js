@@ -137,8 +137,9 @@ function expectReadableTitle(w) {
 async function expectBuild() {
   const { engineHasJspi, build, wasm, fetched } = await until("the page chose no build", () =>
     page.evaluate(() => {
-      const fetched = performance.getEntriesByType("resource").map(e => new URL(e.name).pathname)
-        .filter(p => p.endsWith(".wasm"));
+      // A program fetched as its gzip copy counts as the program.
+      const fetched = performance.getEntriesByType("resource")
+        .map(e => new URL(e.name).pathname.replace(/\.gz$/, "")).filter(p => p.endsWith(".wasm"));
       const wasm = window.poteperiaPage?.wasm;
       return wasm && fetched.some(p => p.endsWith("/" + wasm)) && {
         engineHasJspi: typeof WebAssembly.Suspending === "function",
