@@ -15,8 +15,8 @@
 // POTEPERIA_PROOF_NO_JSPI=1 takes JSPI away from Chromium (WebAssembly.Suspending and
 // WebAssembly.promising deleted before the page's scripts run), as in a browser without it.
 // Every page is checked to have been given the build for its engine (packaging/web/loader.js):
-// the one linked with JSPI in Chromium and Firefox, which have it, the asyncify one in WebKit,
-// which has not, and to have fetched no other program.
+// the one linked with JSPI in Debian 13's Chromium, Firefox and WebKitGTK, which all have it,
+// the asyncify one where it is taken away, and to have fetched no other program.
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -145,7 +145,8 @@ async function expectBuild() {
         engineHasJspi: typeof WebAssembly.Suspending === "function",
         build: poteperiaPage.build, wasm, fetched };
     }), 30);
-  const wanted = withoutJspi || engineName === "webkit" ? "asyncify" : "jspi";
+  // Debian 13's three engines all have JSPI (WebKitGTK 2.50 too, unlike Safari today).
+  const wanted = withoutJspi ? "asyncify" : "jspi";
   if (engineHasJspi !== (wanted === "jspi")) fail(`the engine ${engineHasJspi ? "has" : "lacks"} JSPI`);
   if (build !== wanted || /-jspi\.wasm$/.test(wasm) !== (wanted === "jspi"))
     fail(`given ${wasm} (recorded as the ${build} build); this engine wants the ${wanted} build`);
