@@ -85,6 +85,14 @@ const waitActive = (name, seconds = 30) =>
     const w = named(name, await windows());
     return w && w.active ? w : null;
   }, seconds);
+// Whether the window named `name` is active, or graduation has come, which ends the days.
+const graduation = /^卒業式$/;
+const activeOrGraduation = (name, what, seconds) => until(what, async () => {
+  const list = await windows();
+  if (named(graduation, list)) return "graduation";
+  const w = named(name, list);
+  return w && w.active ? "active" : null;
+}, seconds);
 const pageState = () => page.evaluate(() => ({ state: poteperiaPage.state, exit: poteperiaPage.exit,
   sounds: poteperiaPage.sounds, audio: poteperiaPage.audio?.state, errors: poteperiaPage.errors }));
 
@@ -289,13 +297,6 @@ async function play() {
   // Time stopped on as many days as can be, so that a heroine's degree passes 10. Each key waits
   // for the window that the game activates for it, or for graduation, which ends the days.
   let stops = 0;
-  const graduation = /^卒業式$/;
-  const activeOrGraduation = (name, what, seconds) => until(what, async () => {
-    const list = await windows();
-    if (named(graduation, list)) return "graduation";
-    const w = named(name, list);
-    return w && w.active ? "active" : null;
-  }, seconds);
   for (;;) {
     if (await activeOrGraduation(mainName, "neither the main window nor graduation", 60) ===
         "graduation") break;
@@ -647,13 +648,6 @@ async function tree() {
   ({ dialog } = await expectDialog(messageName, () => true));
   await pressInTree(dialog, "次いってみよう");
   let stops = 0;
-  const graduation = /^卒業式$/;
-  const activeOrGraduation = (name, what, seconds) => until(what, async () => {
-    const list = await windows();
-    if (named(graduation, list)) return "graduation";
-    const w = named(name, list);
-    return w && w.active ? "active" : null;
-  }, seconds);
   let last = heard.line;
   for (;;) {
     if (await activeOrGraduation(mainName, "neither the main window nor graduation", 60) ===
