@@ -51,7 +51,7 @@ function(poteperia_web_program target)
   # callbacks (a timer, a paint): only the wait itself suspends. Given after Qt's own list (as a
   # library item, which comes last on the command line), so that it replaces it. The calls
   # through the runtime's exception wrappers (invoke_*) never suspend: every wait is on the main
-  # function's stack (ui/EventLoopWasm.cpp).
+  # function's stack, and no handler runs inside the toolkit's delivery (ui/wasm/EventLoopWasm.cpp).
   target_link_options(${target}_jspi PRIVATE -Os "SHELL:-s JSPI=1"
     "SHELL:-s ASYNCIFY_IGNORE_INDIRECT=1")
   target_link_libraries(${target}_jspi PRIVATE "-sASYNCIFY_IMPORTS=qt_asyncify_suspend_js")

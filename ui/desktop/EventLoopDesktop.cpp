@@ -11,6 +11,10 @@ void BlockForEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
+void ProcessPendingEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
 void WakeWaitingCode() {
   // The event that changed what a wait tests has woken it already.
 }

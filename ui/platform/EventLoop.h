@@ -13,10 +13,19 @@ namespace ui::detail {
 // Blocks until the next window event has come and been processed, or until a wake-up.
 void BlockForEvents();
 
-// Whether the program's code is suspended in a wait or a sleep (never on the desktop).
+// Processes the window events waiting now, without blocking. In the browser a window's handler
+// that one of them brings is held, as during a wait, and run by the program's code after it:
+// run there and then it would be inside the toolkit's delivery, whose frames a wait cannot
+// suspend (a button pressed from the page's accessibility tree, a timer already due).
+void ProcessPendingEvents();
+
+// Whether the program's code is suspended in a wait or a sleep, or has handed the toolkit its
+// pending events (in the browser; never on the desktop): a window's handler that comes now is
+// held.
 bool Suspended();
 
-// Marks the program's code as suspended while it lives: around the platform's own suspensions.
+// Marks the program's code as suspended while it lives: around the platform's own suspensions
+// and its processing of pending events.
 class SuspendedScope {
  public:
   SuspendedScope();

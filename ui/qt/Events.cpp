@@ -98,7 +98,7 @@ void DisposeLater(std::unique_ptr<Disposable> object) {
 }
 
 void DoEvents() {
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  detail::ProcessPendingEvents();
   detail::RunHeldHandlers();
   Flush();
 }

@@ -20,6 +20,11 @@ void BlockForEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
+void ProcessPendingEvents() {
+  SuspendedScope held;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
 void WakeWaitingCode() {
   if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
     dispatcher->wakeUp();
