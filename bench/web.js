@@ -40,7 +40,9 @@ async function fresh() {
 
 // The build the page chose (packaging/web/loader.js); a probe fails on the wrong one.
 async function expectBuild(page, what) {
-  const { build, wasm } = await page.evaluate(() => window.poteperiaPage ?? {});
+  // Only the two names: the page's record also holds the running program, heap and all.
+  const { build, wasm } = await page.evaluate(() =>
+    ({ build: window.poteperiaPage?.build, wasm: window.poteperiaPage?.wasm }));
   if (build !== engine.build || /-jspi\.wasm$/.test(wasm) !== (engine.build === "jspi"))
     throw new Error(`${engine.name} was given ${wasm} (the ${build} build) of ${what}`);
 }

@@ -306,13 +306,15 @@ function fitWindows(page, main, screen, turn) {
   }
   new ResizeObserver(apply).observe(main);
   window.addEventListener("resize", apply);
-  // The windows' centre moves when the toolkit has followed a change of the screen.
-  let centred = null;
-  const poll = () => {
-    if (page.centredOn !== centred) { centred = page.centredOn; soon(); }
-    if (page.state !== "ended") requestAnimationFrame(poll);
-  };
-  requestAnimationFrame(poll);
+  // The windows' centre moves when the toolkit has followed a change of the screen: the program
+  // sets it (ui/wasm/WindowFrameWasm.cpp), and setting it measures again. Nothing runs while
+  // nothing changes.
+  let centredOn = page.centredOn;
+  Object.defineProperty(page, "centredOn", {
+    enumerable: true,
+    get: () => centredOn,
+    set: value => { centredOn = value; soon(); },
+  });
   apply();
 }
 
@@ -478,6 +480,9 @@ async function startPage(settings) {
                 ["script", () => loadScript(script)],
                 ["frames", () => fetchFile(loading, "frames.css")],
                 ...wanted.map(([inside, path]) => [inside, () => fetchFile(loading, path)])];
+  // Making the audio context takes the browser tens of milliseconds: it is made now, while the
+  // files come, and stays suspended until the player's first click, tap or key resumes it.
+  const sound = settings.sound ? makeSound(page) : null;
   const results = await runAll(jobs, errors => {
     page.state = "failed";
     page.failures = errors.map(([name, error]) => `${name}: ${error}`);
@@ -503,33 +508,12 @@ async function startPage(settings) {
   if (font) document.fonts.add(new FontFace("Poteperia PGothic", font));
   keepOffline(page);
 
-  // Sound may start only from the player's own click, tap or key: the sound is made in its
-  // handler, as some browsers ask.
-  let sound = null;
-  if (settings.sound) {
-    page.state = "cover";
-    say("");
-    start.hidden = false;
-    start.focus();
-    await new Promise(resolve => {
-      const go = event => {
-        event.preventDefault();
-        window.removeEventListener("keydown", go, true);
-        cover.removeEventListener("click", go);
-        sound = makeSound(page);
-        page.audio.resume();
-        resolve();
-      };
-      window.addEventListener("keydown", go, true);
-      cover.addEventListener("click", go);
-    });
-  }
   const config = {
     qt: {
       entryFunction: window[settings.program + "_entry"],
       module,
       containerElements: [screen],
-      onLoaded: () => { page.state = "running"; },
+      onLoaded: () => { if (page.state === "starting") page.state = "running"; },
       onExit: exit => ended(exit),
     },
     preRun: [instance => {
@@ -551,27 +535,52 @@ async function startPage(settings) {
   config.poteperiaComing = page.coming = new Set(later.map(name => name.toLowerCase()));
   if (sound) config.poteperiaSound = sound;
   if (frames) styleFrames(screen, new TextDecoder().decode(frames));
-  cover.hidden = true;
-  // The focus goes into the program's screen, where the keys are the program's.
-  screen.focus();
-  page.state = "starting";
   // The keys the programs take are theirs, not the page's: Space does not scroll, Tab does not
-  // leave the screen; F2 moves between the windows (ui/WindowFrameWasm.cpp).
+  // leave the screen; F2 moves between the windows (ui/wasm/WindowFrameWasm.cpp).
   screen.addEventListener("keydown", event => {
     if ([" ", "Tab", "Enter", "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "Backspace",
          "F2"].includes(event.key)) event.preventDefault();
   }, true);
-  try {
-    await qtLoad(config);
-    // The program waits for the first time: the pictures now. One the site lacks stays missing.
-    for (const name of later) {
-      fetchFile(loading, "files/" + name).catch(() => null).then(bytes => {
-        if (bytes !== null && !page.exit) config.FS.writeFile("/game/" + name, bytes);
-        config.poteperiaComing.delete(name.toLowerCase());
-      });
-    }
-  } catch (error) {
+
+  // Sound may start only from the player's own click, tap or key: it is resumed in its handler,
+  // as browsers ask. Meanwhile the program starts behind the cover, as far as its first window
+  // (ui/wasm/EventLoopWasm.cpp), so that the logo comes at once on the key.
+  config.poteperiaCoverUp = Boolean(sound);
+  const running = qtLoad(config).then(() => true, error => {
     ended({ text: String(error), crashed: true });
+    return false;
+  });
+  if (sound) {
+    page.state = "cover";
+    say("");
+    start.hidden = false;
+    start.focus();
+    await new Promise(resolve => {
+      const go = event => {
+        event.preventDefault();
+        window.removeEventListener("keydown", go, true);
+        cover.removeEventListener("click", go);
+        if (!page.exit) page.audio.resume();
+        resolve();
+      };
+      window.addEventListener("keydown", go, true);
+      cover.addEventListener("click", go);
+    });
+  }
+  cover.hidden = true;
+  // The focus goes into the program's screen, where the keys are the program's.
+  screen.focus();
+  if (page.state !== "ended") page.state = "starting";
+  config.poteperiaCoverUp = false;
+  config.poteperiaCoverDown?.();
+  if (!await running) return;
+  if (page.state === "starting") page.state = "running";
+  // The program has started and waits: the pictures now. One the site lacks stays missing.
+  for (const name of later) {
+    fetchFile(loading, "files/" + name).catch(() => null).then(bytes => {
+      if (bytes !== null && !page.exit) config.FS.writeFile("/game/" + name, bytes);
+      config.poteperiaComing.delete(name.toLowerCase());
+    });
   }
 }
 
@@ -583,6 +592,7 @@ function ended(exit) {
   // The program has opened another page in its place (the album): nothing to say here.
   if (page.leaving && !exit.crashed) return;
   if (page.audio) page.audio.close();
+  document.getElementById("cover").hidden = true;
   document.getElementById("screen").hidden = true;
   document.getElementById("turn").hidden = true;
   const box = document.getElementById("ended");

@@ -19,6 +19,10 @@ void WakeWaitingCode() {
   // The event that changed what a wait tests has woken it already.
 }
 
+void AwaitPlayer() {
+  // The player started the program.
+}
+
 int RunDialog(QDialog& dialog) {
   return dialog.exec();
 }

@@ -37,6 +37,12 @@ class SuspendedScope {
 // Makes a wait that is blocked or suspended come back and test its condition again.
 void WakeWaitingCode();
 
+// Waits, before the program's first window or box, until the player has come: in the browser
+// the page's cover stays up until the player's first click, tap or key (which lets sound
+// start), and the program starts behind it. Returns at once everywhere else, and once the
+// player has come.
+void AwaitPlayer();
+
 // Runs a modal dialog until it is answered and gives its result.
 int RunDialog(QDialog& dialog);
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ui/Form.h"
+#include "ui/platform/EventLoop.h"
 
 namespace ui {
 
@@ -37,6 +38,7 @@ FormSlot::~FormSlot() {
 
 Form& FormSlot::Get() {
   if (!form_) {
+    detail::AwaitPlayer();
     form_ = Create();
     form_->slot_ = this;
     Form& form = *form_;

@@ -62,6 +62,7 @@ class PlacedMessageBox final : public QMessageBox {
 class QtMessageBoxes final : public MessageBoxes {
  public:
   Answer Show(const MessageRequest& request) override {
+    detail::AwaitPlayer();
     // The box measures its text as it is made.
     LoadLayoutFonts();
     PlacedMessageBox box(ToQIcon(request.icon), detail::ToQString(request.title),

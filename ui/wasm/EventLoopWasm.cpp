@@ -4,6 +4,9 @@
 // stack of the program's main function, and the handlers held meanwhile are run when it
 // resumes. JSPI can suspend only there: a handler run straight from a browser's callback could
 // not wait.
+#include <emscripten.h>
+#include <emscripten/bind.h>
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDialog>
@@ -29,6 +32,17 @@ void WakeWaitingCode() {
   if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
     dispatcher->wakeUp();
   }
+}
+
+namespace {
+// clang-format off
+EM_JS(bool, CoverIsUp, (), { return !!Module.poteperiaCoverUp; });
+// clang-format on
+}  // namespace
+
+void AwaitPlayer() {
+  // The page takes its cover down and calls poteperiaCoverDown (web/loader.js).
+  WaitWhile([] { return CoverIsUp(); });
 }
 
 int RunDialog(QDialog& dialog) {
@@ -62,3 +76,7 @@ void QuitEventLoop() {
 }
 
 }  // namespace ui::detail
+
+EMSCRIPTEN_BINDINGS(poteperia_cover) {
+  emscripten::function("poteperiaCoverDown", &ui::detail::WakeWaitingCode);
+}
