@@ -430,7 +430,8 @@ function keepOffline(page) {
   navigator.serviceWorker.addEventListener("message", event => {
     if (event.data?.cached) page.offline = event.data;
   });
-  navigator.serviceWorker.register("service-worker.js").then(registration => {
+  // The worker keeps only the build that this engine runs (programFile).
+  navigator.serviceWorker.register(`service-worker.js?build=${page.build}`).then(() => {
     page.offline = page.offline ?? "registered";
     navigator.serviceWorker.ready.then(ready => ready.active?.postMessage("cached?"));
   }, error => { page.offline = "failed: " + error; });
@@ -506,7 +507,6 @@ async function startPage(settings) {
   progress.hidden = true;
   const font = results.get("/fonts/poteperia-pgothic.ttf");
   if (font) document.fonts.add(new FontFace("Poteperia PGothic", font));
-  keepOffline(page);
 
   const config = {
     qt: {
@@ -576,12 +576,12 @@ async function startPage(settings) {
   if (!await running) return;
   if (page.state === "starting") page.state = "running";
   // The program has started and waits: the pictures now. One the site lacks stays missing.
-  for (const name of later) {
+  // Then the build is kept for offline play, downloading what the page has not fetched.
+  Promise.all(later.map(name =>
     fetchFile(loading, "files/" + name).catch(() => null).then(bytes => {
       if (bytes !== null && !page.exit) config.FS.writeFile("/game/" + name, bytes);
       config.poteperiaComing.delete(name.toLowerCase());
-    });
-  }
+    }))).then(() => keepOffline(page));
 }
 
 function ended(exit) {

@@ -430,21 +430,37 @@ async function offline(site) {
   const expectCache = async () => page.evaluate(async () => {
     const build = await (await fetch("build.json")).json();
     const unpacks = typeof DecompressionStream === "function";
-    const wanted = Object.entries(build.files).map(([name, f]) => (f.packed && unpacks ? name + ".gz" : name));
+    // The programs of the build that this engine runs, not of the other one.
+    const names = Object.keys(build.files);
+    const twin = name => name.replace(/\.(js|wasm)$/, "-jspi.$1");
+    const other = name => poteperiaPage.build === "asyncify" ? /-jspi\.(js|wasm)$/.test(name)
+      : twin(name) !== name && names.includes(twin(name));
+    const wanted = Object.entries(build.files).filter(([name]) => !other(name))
+      .map(([name, f]) => (f.packed && unpacks ? name + ".gz" : name));
+    const kept = Object.entries(build.files).filter(([name]) => other(name)).map(([name]) => name);
     wanted.push("build.json");
     const name = poteperiaPage.offline.cache;
     const held = new Set((await (await caches.open(name)).keys()).map(r => new URL(r.url).pathname));
     const base = new URL(".", location.href).pathname;
     const missing = wanted.filter(w => !held.has(base + w));
+    const others = kept.filter(k => held.has(base + k) || held.has(base + k + ".gz"));
     const ours = (await caches.keys()).filter(k => k.startsWith(name.slice(0, name.lastIndexOf(" "))));
-    return { missing, held: held.size, caches: ours, build: build.build };
+    return { missing, others, held: held.size, caches: ours, build: build.build,
+             engineBuild: poteperiaPage.build };
   });
+  // The build is kept once the game has started and its pictures have come.
+  const start = async () => {
+    await until("the page did not offer to start", async () => (await view()).state === "cover", 60);
+    await page.keyboard.press("Enter");
+    await waitWindow(/^Pelkano$/, 20);
+  };
   await open(baseUrl);
-  await until("the page did not offer to start", async () => (await view()).state === "cover", 60);
+  await start();
   let report = await cached();
   let cache = await expectCache();
   if (cache.missing.length) fail(`the offline cache lacks ${cache.missing.join(", ")}`);
-  note(`the service worker holds the ${cache.held} files of build ${cache.build} in "${report.cache}"`);
+  if (cache.others.length) fail(`the offline cache holds the other build's ${cache.others.join(", ")}`);
+  note(`the service worker holds the ${cache.held} files of build ${cache.build} (the ${cache.engineBuild} programs) in "${report.cache}"`);
   const icons = await page.evaluate(async () => {
     const bytes = async url => new Uint8Array(await (await fetch(url)).arrayBuffer());
     const ico = await bytes("favicon.ico");
@@ -488,6 +504,7 @@ async function offline(site) {
   execFileSync("python3", [path.join(__dirname, "..", "pack_web.py"), site], { stdio: "ignore" });
   const old = report;
   await page.reload();
+  await start();
   report = await until("the new build did not take over", async () => {
     const o = await page.evaluate(() => poteperiaPage.offline);
     return o && o.build && o.build !== old.build && o.cached === o.files ? o : null;
