@@ -292,7 +292,13 @@ function fitWindows(page, main, screen, turn) {
     pending = true;
     queueMicrotask(() => { pending = false; measure(); });
   };
-  const watch = new MutationObserver(soon);
+  // Only the windows themselves count (their places, sizes, showing and hiding), not what the
+  // toolkit changes inside them as it draws.
+  const isWindow = node => node.classList?.contains("qt-window");
+  const watch = new MutationObserver(records => {
+    if (records.some(record => record.type === "attributes" ? isWindow(record.target)
+        : [...record.addedNodes, ...record.removedNodes].some(isWindow))) soon();
+  });
   const follow = () => {
     const root = screen.querySelector("#qt-shadow-container")?.shadowRoot;
     if (!root) return false;
@@ -481,10 +487,7 @@ async function startPage(settings) {
                 ["script", () => loadScript(script)],
                 ["frames", () => fetchFile(loading, "frames.css")],
                 ...wanted.map(([inside, path]) => [inside, () => fetchFile(loading, path)])];
-  // Making the audio context takes the browser tens of milliseconds: it is made now, while the
-  // files come, and stays suspended until the player's first click, tap or key resumes it.
-  const sound = settings.sound ? makeSound(page) : null;
-  const results = await runAll(jobs, errors => {
+  const finished = runAll(jobs, errors => {
     page.state = "failed";
     page.failures = errors.map(([name, error]) => `${name}: ${error}`);
     const files = errors.map(([name]) => name === "module" ? programFile(settings) :
@@ -502,6 +505,11 @@ async function startPage(settings) {
       };
     });
   });
+  // Making the audio context takes the browser tens of milliseconds: it is made while the files
+  // come, once they are on their way, and stays suspended until the player's first click, tap
+  // or key resumes it.
+  const sound = settings.sound ? makeSound(page) : null;
+  const results = await finished;
   const module = results.get("module"), frames = results.get("frames");
   const files = wanted.map(([inside]) => [inside, results.get(inside)]);
   progress.hidden = true;
@@ -575,8 +583,11 @@ async function startPage(settings) {
   config.poteperiaCoverDown?.();
   if (!await running) return;
   if (page.state === "starting") page.state = "running";
-  // The program has started and waits: the pictures now. One the site lacks stays missing.
-  // Then the build is kept for offline play, downloading what the page has not fetched.
+  // The program has started and its first window is on its way: the pictures once the page is
+  // idle, after that window is drawn. One the site lacks stays missing. Then the build is kept
+  // for offline play, downloading what the page has not fetched.
+  await new Promise(resolve => window.requestIdleCallback ? requestIdleCallback(resolve, { timeout: 500 })
+                                                          : setTimeout(resolve, 100));
   Promise.all(later.map(name =>
     fetchFile(loading, "files/" + name).catch(() => null).then(bytes => {
       if (bytes !== null && !page.exit) config.FS.writeFile("/game/" + name, bytes);
