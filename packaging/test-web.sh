@@ -15,7 +15,7 @@
 #     many days as can be, graduation, the scroll, the confession, the staff roll and the album
 #     opened in the game's place, with the page's own timers running while the days sleep; in
 #     Chromium once more without JSPI (play-asyncify);
-#   - late: the pictures held back on their way, which a program waits for;
+#   - late: the pictures cut off once and held back on their way, which a program waits for;
 #   - tree: a whole game read from Chromium's accessibility tree as a screen reader finds it
 #     (each window a dialog by its name, its buttons, the focused one, the event told), buttons
 #     pressed through the tree;

@@ -187,6 +187,20 @@ async function fetchFile(loading, path) {
   return stream ? new Uint8Array(await new Response(stream).arrayBuffer()) : null;
 }
 
+// Fetches `path` while the program runs, trying again a few times, a little later each time,
+// should it not come (a connection lost for a moment); null when it cannot be had, which the
+// program then finds missing.
+async function fetchLater(loading, path) {
+  for (let attempt = 1; ; ++attempt) {
+    try {
+      return await fetchFile(loading, path);
+    } catch (error) {
+      if (attempt === 5) return null;
+      await new Promise(resolve => setTimeout(resolve, 250 * 2 ** attempt));
+    }
+  }
+}
+
 // The program, compiled as it comes.
 async function compileProgram(loading, settings) {
   const file = programFile(settings);
@@ -589,7 +603,7 @@ async function startPage(settings) {
   await new Promise(resolve => window.requestIdleCallback ? requestIdleCallback(resolve, { timeout: 500 })
                                                           : setTimeout(resolve, 100));
   Promise.all(later.map(name =>
-    fetchFile(loading, "files/" + name).catch(() => null).then(bytes => {
+    fetchLater(loading, "files/" + name).then(bytes => {
       if (bytes !== null && !page.exit) config.FS.writeFile("/game/" + name, bytes);
       config.poteperiaComing.delete(name.toLowerCase());
     }))).then(() => keepOffline(page));

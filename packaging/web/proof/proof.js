@@ -417,7 +417,15 @@ async function late() {
   const delay = 4000;
   // Held back in Chromium, whose driver can hold a request; as the file or its gzip copy.
   if (!page.page) fail("pictures are held back in Chromium alone");
+  // The first try of each is cut off as a dropped connection would be; the page tries again.
+  const tried = new Set();
   await page.page.route(/\/files\/[^/]*\.BMP(\.gz)?$/i, async route => {
+    const url = route.request().url();
+    if (!tried.has(url)) {
+      tried.add(url);
+      await route.abort("connectionfailed");
+      return;
+    }
     await new Promise(resolve => setTimeout(resolve, delay));
     await route.continue();
   });
@@ -436,7 +444,7 @@ async function late() {
   if (named(/^ぽてぺんアルバム$/, await windows())) fail("the album reported a picture");
   if ((await pageState()).exit) fail(`the album ended: ${JSON.stringify((await pageState()).exit)}`);
   await shot("late-pictures");
-  note(`the pictures held back ${delay / 1000} s: the album's window came after ${(waited / 1000).toFixed(1)} s, then its pictures`);
+  note(`the pictures cut off once, then held back ${delay / 1000} s: the album's window came after ${(waited / 1000).toFixed(1)} s, then its pictures`);
 }
 
 // Every window of both programs against its layout, in the page's fonts (LayoutCheck.cpp):
