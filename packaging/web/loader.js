@@ -467,7 +467,6 @@ async function startPage(settings) {
   const retry = document.getElementById("retry");
   const screen = document.getElementById("screen");
   const say = text => { status.textContent = text; };
-  fitWindows(page, main, screen, document.getElementById("turn"));
   keepPointerPlaces(page, screen);
   takeTouches(screen);
 
@@ -523,6 +522,8 @@ async function startPage(settings) {
   // come, once they are on their way, and stays suspended until the player's first click, tap
   // or key resumes it.
   const sound = settings.sound ? makeSound(page) : null;
+  // Measuring the page lays it out: only once the files are on their way.
+  fitWindows(page, main, screen, document.getElementById("turn"));
   const results = await finished;
   const module = results.get("module"), frames = results.get("frames");
   const files = wanted.map(([inside]) => [inside, results.get(inside)]);
@@ -583,6 +584,9 @@ async function startPage(settings) {
         window.removeEventListener("keydown", go, true);
         cover.removeEventListener("click", go);
         if (!page.exit) page.audio.resume();
+        // The program goes on from its wait at once, while the page takes the cover down.
+        config.poteperiaCoverUp = false;
+        config.poteperiaCoverDown?.();
         resolve();
       };
       window.addEventListener("keydown", go, true);
@@ -593,15 +597,24 @@ async function startPage(settings) {
   // The focus goes into the program's screen, where the keys are the program's.
   screen.focus();
   if (page.state !== "ended") page.state = "starting";
-  config.poteperiaCoverUp = false;
-  config.poteperiaCoverDown?.();
   if (!await running) return;
   if (page.state === "starting") page.state = "running";
-  // The program has started and its first window is on its way: the pictures once the page is
-  // idle, after that window is drawn. One the site lacks stays missing. Then the build is kept
-  // for offline play, downloading what the page has not fetched.
-  await new Promise(resolve => window.requestIdleCallback ? requestIdleCallback(resolve, { timeout: 500 })
-                                                          : setTimeout(resolve, 100));
+  // The program has started: the pictures once its first window is drawn and the page is idle,
+  // or at once when the program waits for one (ui/wasm/FilesWasm.cpp). One the site lacks stays
+  // missing. Then the build is kept for offline play, downloading what the page has not fetched.
+  await new Promise(resolve => {
+    config.poteperiaAwaited = resolve;
+    const look = () => {
+      if (page.exit || toolkitWindows(screen).some(w => w.style.display === "block")) {
+        if (window.requestIdleCallback) requestIdleCallback(resolve, { timeout: 500 });
+        else setTimeout(resolve, 100);
+      } else {
+        requestAnimationFrame(look);
+      }
+    };
+    look();
+  });
+  config.poteperiaAwaited = null;
   Promise.all(later.map(name =>
     fetchLater(loading, "files/" + name).then(bytes => {
       if (bytes !== null && !page.exit) config.FS.writeFile("/game/" + name, bytes);

@@ -1,7 +1,8 @@
 // File names in the browser: the page's virtual file system keeps letter case apart, and a
 // program is the web page of that name beside the game's ("ppAlbum.exe" is "ppAlbum.html").
-// The page writes the game folder's pictures into it once the program has started
-// (packaging/web/loader.js); one asked for before then is waited for.
+// The page writes the game folder's pictures into it once the program has started and drawn its
+// first window (packaging/web/loader.js); one asked for before then is waited for, and asked of
+// the page at once.
 #include <emscripten.h>
 
 #include <string>
@@ -15,7 +16,11 @@ namespace {
 
 // clang-format off
 EM_JS(bool, FileStillComing, (const char* name), {
-  return !!Module.poteperiaComing && Module.poteperiaComing.has(UTF8ToString(name).toLowerCase());
+  const coming = !!Module.poteperiaComing &&
+                 Module.poteperiaComing.has(UTF8ToString(name).toLowerCase());
+  // The page fetches them at once, should it still be holding them back.
+  if (coming && Module.poteperiaAwaited) Module.poteperiaAwaited();
+  return coming;
 });
 // clang-format on
 
