@@ -3,8 +3,10 @@
 # against a bare Qt for WebAssembly page with one window and one picture (transfer and time to
 # the logo), the school years against the bare Qt day built for the browser, and the processor
 # time while the title waits. Builds the `wasm-bench` preset in the Debian 13 tree
-# (packaging/web/tree.sh; Qt for WebAssembly as packaging/web/build.sh makes it), serves the
-# pages on this machine only and runs them in the tree's Chromium, headless.
+# (packaging/web/tree.sh; Qt for WebAssembly as packaging/web/build.sh makes it), packs the bench's
+# site as the game's web folder is packed (packaging/web/pack_web.py: gzip copies and build.json,
+# which every page's loader reads, so that the floors fetch their programs as the game does),
+# serves it on this machine only and runs the pages in the tree's Chromium, headless.
 # Usage: bash bench/run_web.sh [ROUNDS]   (default 3). Needs root (the tree).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,7 +28,8 @@ bash packaging/web/tree.sh run bash -c "
       cp build/wasm-bench/poteperia-game/\$b.js build/wasm-bench/poteperia-game/\$b.wasm $site/ 2>/dev/null ||
         cp build/wasm-bench/bench/\$b.js build/wasm-bench/bench/\$b.wasm $site/
     done
-  done"
+  done
+  python3 packaging/web/pack_web.py $site >/dev/null"
 modules=$(web_driver_modules "$PWD")
 
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
