@@ -13,7 +13,8 @@
 //                          JSPI and are given its build.
 // Every floor is the bare program of the same build, chosen by the same page script. A first
 // visit is a fresh profile (a new browser context in Chromium, a new browser with a new folder in
-// the others); the second visit is the same page opened again in the same profile. The title's
+// the others); the second visit is the same page opened again in the same profile, once the
+// page's service worker holds the build, the game's as the floor's. The title's
 // processor time is read from Chromium's DevTools (Performance.getMetrics), which the other
 // engines lack: their tables say that it was not measured.
 //
@@ -39,8 +40,9 @@ const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 const [, , baseUrl, roundsText] = process.argv;
 const rounds = Number(roundsText || 3);
 const figures = {};
+// Each figure by round, so that a figure meets its floor of the same round only.
 const record = (round, name, value) => {
-  ((figures[engine.name] ??= {})[name] ??= []).push(value);
+  ((figures[engine.name] ??= {})[name] ??= new Map()).set(round, value);
   console.log(`@ ${engine.name.replaceAll(" ", "_")} ${round} ${name} ${value.toFixed(4)}`);
 };
 
@@ -168,6 +170,24 @@ async function transferred(page, round, prefix, until = Infinity) {
   record(round, `${prefix}_packed_bytes`, packed);
 }
 
+// A second visit comes as a player's return does, once the page's service worker holds the
+// whole build (packaging/web/service-worker.js.in), the bare page's as the game's: not while
+// the worker is still fetching it.
+async function keptOffline(page) {
+  const deadline = Date.now() + 60000;
+  for (;;) {
+    const offline = await page.evaluate(() => {
+      const offline = window.poteperiaPage?.offline;
+      return offline?.files ? { cached: offline.cached, files: offline.files } : String(offline);
+    });
+    if (offline.files && offline.cached === offline.files) return;
+    if (Date.now() > deadline || /^(unavailable|failed)/.test(offline))
+      throw new Error(`${engine.name}: the page's service worker did not keep the build (${
+        offline.files ? `${offline.cached} of ${offline.files} files` : offline})`);
+    await sleep(100);
+  }
+}
+
 // The game's page to its logo: until the player can press the first key, plus from that key
 // (as the page received it) to the logo's first frame. Gives the two.
 async function gameLogo(page) {
@@ -200,6 +220,7 @@ async function gameToLogo(round) {
     if (page.taskSeconds) record(round, "title_cpu_percent", (await page.taskSeconds() - before) / 10 * 100);
 
     // The second visit, in the same profile: what the browser kept of the first.
+    await keptOffline(page);
     const [readyAgain, toLogoAgain] = await gameLogo(page);
     record(round, "game_to_logo_2_ms", readyAgain + toLogoAgain);
   });
@@ -212,6 +233,17 @@ async function bareToLogo(round) {
     record(round, "bare_to_logo_ms", logo);
     await expectBuild(page, "the bare page");
     await transferred(page, round, "bare", logo);
+    // The finest step of the page's clock, which the figures that the programs print are read
+    // on (an engine may coarsen it).
+    record(round, "clock_step_ms", await page.evaluate(() => {
+      let step = Infinity, last = performance.now();
+      for (const end = last + 50; last < end;) {
+        const now = performance.now();
+        if (now > last) { step = Math.min(step, now - last); last = now; }
+      }
+      return step;
+    }));
+    await keptOffline(page);
     await page.goto(baseUrl + "bare_logo.html");
     record(round, "bare_to_logo_2_ms", await shownAt(page, "BareLogo"));
   });
@@ -247,15 +279,27 @@ function median(values) {
 
 function row(label, name, floor, unit, goal, scale = 1) {
   const mine = figures[engine.name] ?? {};
-  const values = (mine[name] ?? []).map(v => v * scale);
+  const byRound = new Map([...(mine[name] ?? [])].map(([round, v]) => [round, v * scale]));
+  const values = [...byRound.values()];
   if (!values.length) return console.log(`${label.padEnd(36)} | NOT MEASURED`);
   const span = `${median(values).toFixed(3)} (${Math.min(...values).toFixed(3)}–${Math.max(...values).toFixed(3)}) ${unit}`;
   let ratio = "", verdict = "information";
   if (floor) {
-    const floors = (mine[floor] ?? []).map(v => v * scale);
-    const ratios = values.map((v, i) => v / floors[i]);
-    ratio = `${median(floors).toFixed(3)} ${unit} | ${median(ratios).toFixed(3)}x (${Math.min(...ratios).toFixed(3)}–${Math.max(...ratios).toFixed(3)})`;
-    if (goal) verdict = median(ratios) <= goal ? "met" : "missed";
+    const floorByRound = new Map([...(mine[floor] ?? [])].map(([round, v]) => [round, v * scale]));
+    const rounds = [...byRound.keys()].filter(round => floorByRound.has(round));
+    const floors = rounds.map(round => floorByRound.get(round));
+    const ratios = rounds.map(round => byRound.get(round) / floorByRound.get(round));
+    if (!rounds.length) {
+      ratio = "no floor in the same rounds";
+      if (goal) verdict = "not judged";
+    } else if (floors.includes(0)) {
+      // A figure below the page's clock's step (clock_step_ms).
+      ratio = `${median(floors).toFixed(3)} ${unit} | no ratio to a floor of 0`;
+      if (goal) verdict = "not judged";
+    } else {
+      ratio = `${median(floors).toFixed(3)} ${unit} | ${median(ratios).toFixed(3)}x (${Math.min(...ratios).toFixed(3)}–${Math.max(...ratios).toFixed(3)})`;
+      if (goal) verdict = median(ratios) <= goal ? "met" : "missed";
+    }
   } else if (goal) {
     verdict = Math.max(...values) <= goal ? "met" : "missed";
   }
@@ -298,6 +342,7 @@ function notMeasured(label, why) {
     row("  overhead per day, median", "school_overhead_median_ms", "bare_overhead_median_ms", "ms", null);
     row("  the 10 ms sleep's lateness, median", "school_sleep_late_median_ms", "bare_sleep_late_median_ms", "ms", null);
     row("  vs a plain sleep loop", "school_day_ms", "school_sleep_loop_day_ms", "ms", null);
+    row("  the page's clock, its finest step", "clock_step_ms", null, "ms", null);
     if (engine.open) notMeasured("CPU 10 s: title", "it is read from Chromium's DevTools");
     else row("CPU 10 s: title", "title_cpu_percent", null, "%", 1);
   }
