@@ -230,8 +230,8 @@ async function bareToLogo(round) {
   await withFresh(async page => {
     await page.goto(baseUrl + "bare_logo.html");
     const logo = await shownAt(page, "BareLogo");
-    record(round, "bare_to_logo_ms", logo);
     await expectBuild(page, "the bare page");
+    record(round, "bare_to_logo_ms", logo);
     await transferred(page, round, "bare", logo);
     // The finest step of the page's clock, which the figures that the programs print are read
     // on (an engine may coarsen it).
