@@ -80,7 +80,8 @@ function chromiumPage() {
 // Runs `probe` on a fresh profile of the engine: nothing cached, as a player's first visit;
 // Chromium's init script runs before the page's own. The engine is closed however it ends.
 async function withFresh(probe) {
-  const page = engine.open ? await openEngine(engine.open, { viewport }) : await chromiumPage();
+  const page = await (engine.open ? openEngine(engine.open, { viewport }) : chromiumPage())
+    .catch(error => { throw new Error(`${engine.name} could not be opened: ${error.message}`); });
   try {
     return await probe(page);
   } finally {
