@@ -3,8 +3,12 @@
 # against a bare Qt for WebAssembly page with one window and one picture (transfer and time to
 # the logo), the school years against the bare Qt day built for the browser, and the processor
 # time while the title waits. Builds the `wasm-bench` preset in the Debian 13 tree
-# (packaging/web/tree.sh; Qt for WebAssembly as packaging/web/build.sh makes it), serves the
-# pages on this machine only and runs them in the tree's Chromium, headless.
+# (packaging/web/tree.sh; Qt for WebAssembly as packaging/web/build.sh makes it), packs the bench's
+# site as the game's web folder is packed (packaging/web/pack_web.py: gzip copies and build.json,
+# which every page's loader reads, so that the floors fetch their programs as the game does),
+# serves it on this machine only and runs the pages in the tree's engines: Chromium, headless, by
+# playwright-core, with JSPI and with it taken away; Firefox ESR and WebKitGTK's MiniBrowser as the
+# browser proof opens them (packaging/web/proof/engines.js). One table per engine.
 # Usage: bash bench/run_web.sh [ROUNDS]   (default 3). Needs root (the tree).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,7 +30,8 @@ bash packaging/web/tree.sh run bash -c "
       cp build/wasm-bench/poteperia-game/\$b.js build/wasm-bench/poteperia-game/\$b.wasm $site/ 2>/dev/null ||
         cp build/wasm-bench/bench/\$b.js build/wasm-bench/bench/\$b.wasm $site/
     done
-  done"
+  done
+  python3 packaging/web/pack_web.py $site >/dev/null"
 modules=$(web_driver_modules "$PWD")
 
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
@@ -36,8 +41,10 @@ trap 'kill $server 2>/dev/null || true' EXIT
 until python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/index.html')" 2>/dev/null; do
   sleep 0.2
 done
+versions=$(bash packaging/web/tree.sh run dpkg-query -W -f '${Version} ' firefox-esr libwebkit2gtk-4.1-0)
+read -r firefox webkit <<<"$versions"
 echo "$(uname -srm); $(nproc) cores; Chromium $(bash packaging/web/tree.sh run chromium --version 2>/dev/null |
-  awk '{print $2}'); $rounds rounds; $(date -u '+%Y-%m-%d %H:%M UTC'); load average $(cut -d' ' -f1-3 /proc/loadavg)"
+  awk '{print $2}'); Firefox ESR $firefox; WebKitGTK $webkit; $rounds rounds; $(date -u '+%Y-%m-%d %H:%M UTC'); load average $(cut -d' ' -f1-3 /proc/loadavg)"
 bash packaging/web/tree.sh run env NODE_PATH="$modules" \
   node bench/web.js "http://127.0.0.1:$port/" "$rounds"
 echo "load average at the end $(cut -d' ' -f1-3 /proc/loadavg)"

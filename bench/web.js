@@ -1,64 +1,152 @@
-// The browser's figures, each beside its floor in the same round (bench/run_web.sh): what the
-// game's page transfers and how long it takes to the logo on screen, on a first visit and on a
-// second, against a bare Qt for WebAssembly page with one window and one picture; the school
-// years against the bare Qt day built for the browser; the page's processor time while the title
-// waits. Each engine gets its own table: Chromium, which has JSPI and is given the build linked
-// with it, and Chromium with JSPI taken away (WebAssembly.Suspending deleted before the page's
-// scripts run), which is given the asyncify build, as a browser without JSPI is. Every floor is
-// the bare program of the same build, chosen by the same page script.
+// The browser's figures, each beside its floor in the same engine and round (bench/run_web.sh):
+// what the game's page transfers and how long it takes to the logo on screen, on a first visit
+// and on a second, against a bare Qt for WebAssembly page with one window and one picture; the
+// school years against the bare Qt day built for the browser; the page's processor time while the
+// title waits. Each engine gets its own table:
+//   Chromium               Debian's Chromium, headless, by playwright-core; it has JSPI and is
+//                          given the build linked with it;
+//   Chromium without JSPI  the same with JSPI taken away (WebAssembly.Suspending and
+//                          WebAssembly.promising deleted before the page's scripts run), given
+//                          the asyncify build, as a browser without JSPI is;
+//   Firefox, WebKit        Debian's Firefox ESR and WebKitGTK's MiniBrowser, opened as the
+//                          browser proof opens them (packaging/web/proof/engines.js); both have
+//                          JSPI and are given its build.
+// Every floor is the bare program of the same build, chosen by the same page script. A first
+// visit is a fresh profile (a new browser context in Chromium, a new browser with a new folder in
+// the others); the second visit is the same page opened again in the same profile, once the
+// page's service worker holds the build, the game's as the floor's. The title's
+// processor time is read from Chromium's DevTools (Performance.getMetrics), which the other
+// engines lack: their tables say that it was not measured.
 //
 // Usage: node web.js URL ROUNDS     prints "@ ENGINE ROUND NAME VALUE" lines and the tables.
 "use strict";
 const zlib = require("zlib");
+const path = require("path");
 const { chromium } = require("playwright-core");
+const { openEngine } = require(path.join(__dirname, "../packaging/web/proof/engines.js"));
 
+// `open` names the engine of engines.js; the others are Chromium's contexts by playwright.
 const engines = [
   { name: "Chromium", build: "jspi", init: null },
   { name: "Chromium without JSPI", build: "asyncify",
     init: "delete WebAssembly.Suspending; delete WebAssembly.promising;" },
+  { name: "Firefox", build: "jspi", open: "firefox" },
+  { name: "WebKit", build: "jspi", open: "webkit" },
 ];
 let engine = engines[0];
+const viewport = { width: 1100, height: 800 };
+const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 
 const [, , baseUrl, roundsText] = process.argv;
 const rounds = Number(roundsText || 3);
 const figures = {};
+// Each figure by round, so that a figure meets its floor of the same round only.
 const record = (round, name, value) => {
-  ((figures[engine.name] ??= {})[name] ??= []).push(value);
+  ((figures[engine.name] ??= {})[name] ??= new Map()).set(round, value);
   console.log(`@ ${engine.name.replaceAll(" ", "_")} ${round} ${name} ${value.toFixed(4)}`);
 };
 
-let browser;
-
-// A fresh profile each time: nothing cached, as a player's first visit; the engine's init
-// script runs before the page's own.
-async function fresh() {
-  const context = await browser.newContext({ viewport: { width: 1100, height: 800 } });
-  if (engine.init) await context.addInitScript(engine.init);
-  const page = await context.newPage();
-  return { context, page };
+// Chromium, launched once; each of its pages in a context of its own.
+let browser = null;
+function chromiumPage() {
+  browser ??= chromium.launch({
+    executablePath: process.env.POTEPERIA_CHROMIUM || "/usr/bin/chromium",
+    args: ["--autoplay-policy=user-gesture-required"],
+  });
+  return browser.then(async browser => {
+    const context = await browser.newContext({ viewport });
+    if (engine.init) await context.addInitScript(engine.init);
+    const page = await context.newPage();
+    let cdp = null;
+    return {
+      goto: url => page.goto(url),
+      evaluate: (fn, arg) => page.evaluate(fn, arg),
+      press: key => page.keyboard.press(key),
+      onConsole: listener => page.on("console", message => listener(message.text())),
+      // The page's main thread time so far, in seconds (DevTools' TaskDuration).
+      taskSeconds: async () => {
+        if (!cdp) {
+          cdp = await context.newCDPSession(page);
+          await cdp.send("Performance.enable");
+        }
+        return (await cdp.send("Performance.getMetrics")).metrics
+          .find(m => m.name === "TaskDuration").value;
+      },
+      close: () => context.close(),
+    };
+  });
 }
 
-// The build the page chose (packaging/web/loader.js); a probe fails on the wrong one.
+// Runs `probe` on a fresh profile of the engine: nothing cached, as a player's first visit;
+// Chromium's init script runs before the page's own. The engine is closed however it ends.
+async function withFresh(probe) {
+  const page = await (engine.open ? openEngine(engine.open, { viewport }) : chromiumPage())
+    .catch(error => { throw new Error(`${engine.name} could not be opened: ${error.message}`); });
+  try {
+    return await probe(page);
+  } finally {
+    await page.close().catch(error => console.log(`${engine.name} did not close: ${error.message}`));
+  }
+}
+
+// The build the page chose (packaging/web/loader.js) and the program that it fetched, its gzip
+// copy as on the game's site (packaging/web/pack_web.py); a probe fails on anything else.
 async function expectBuild(page, what) {
   // Only the two names: the page's record also holds the running program, heap and all.
-  const { build, wasm } = await page.evaluate(() =>
-    ({ build: window.poteperiaPage?.build, wasm: window.poteperiaPage?.wasm }));
+  const { jspi, build, wasm, fetched } = await page.evaluate(() => ({
+    jspi: typeof WebAssembly.Suspending === "function" && typeof WebAssembly.promising === "function",
+    build: window.poteperiaPage?.build, wasm: window.poteperiaPage?.wasm,
+    fetched: performance.getEntriesByType("resource")
+      .map(entry => new URL(entry.name).pathname.split("/").pop())
+      .filter(name => /\.wasm(\.gz)?$/.test(name)),
+  }));
   if (build !== engine.build || /-jspi\.wasm$/.test(wasm) !== (engine.build === "jspi"))
-    throw new Error(`${engine.name} was given ${wasm} (the ${build} build) of ${what}`);
+    throw new Error(`${engine.name} (${jspi ? "with" : "without"} JSPI) was given ${wasm} (the ` +
+                    `${build} build) of ${what}; its table is of the ${engine.build} build`);
+  if (fetched.join() !== `${wasm}.gz`)
+    throw new Error(`${what} fetched ${fetched.join(", ") || "no program"} in ${engine.name}, ` +
+                    `not ${wasm}.gz alone as on the game's site`);
 }
 
-// Resolves at the first painted frame that shows a window named `name`, with its time on the
-// page's clock (from the start of the navigation).
-const shownAt = (page, name) => page.evaluate(wanted => new Promise(resolve => {
-  const look = () => {
-    const root = document.querySelector("#qt-shadow-container")?.shadowRoot;
-    const shown = root && [...root.querySelectorAll(".qt-window")].some(w =>
-      w.style.display === "block" && w.querySelector(".window-name")?.textContent === wanted);
-    if (shown) requestAnimationFrame(() => resolve(performance.now()));
-    else requestAnimationFrame(look);
-  };
-  look();
-}), name);
+// The page's clock (from the start of its navigation) when `what` first held, looked for at
+// each frame: "cover" (the page waits for the first key), "shown" (a window named `name` is
+// shown; the time of the painted frame that shows it) or "active" (the shown, active window's
+// name begins with `name`). Looked for in spans of at most 5 s, as a driver may end a script
+// that runs longer (WebDriver's scripts have 30 s); fails after `seconds`.
+async function seenAt(page, what, name, seconds) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    const at = await page.evaluate(({ what, name }) => new Promise(resolve => {
+      const end = performance.now() + 5000;
+      // Also where the engine draws no frames.
+      setTimeout(() => resolve(null), 5500);
+      const windows = () => [...document.querySelector("#qt-shadow-container")?.shadowRoot
+        ?.querySelectorAll(".qt-window") ?? []].filter(w => w.style.display === "block");
+      const title = w => w.querySelector(".window-name")?.textContent ?? "";
+      const holds = {
+        cover: () => window.poteperiaPage?.state === "cover",
+        shown: () => windows().some(w => title(w) === name),
+        active: () => windows().some(w => !w.classList.contains("inactive") && title(w).startsWith(name)),
+      }[what];
+      const look = () => {
+        if (holds()) {
+          if (what === "shown") requestAnimationFrame(() => resolve(performance.now()));
+          else resolve(performance.now());
+        } else if (performance.now() > end) {
+          resolve(null);
+        } else {
+          requestAnimationFrame(look);
+        }
+      };
+      look();
+    }), { what, name });
+    if (at !== null) return at;
+    if (Date.now() > deadline)
+      throw new Error(`${engine.name}: ${what === "cover" ? "the page did not wait for its first key" :
+                      `no ${what} window named ${name}`} within ${seconds} s`);
+  }
+}
+const shownAt = (page, name) => seenAt(page, "shown", name, 60);
 
 // What the page had fetched by the time `until` on its clock (every file so far without it): the
 // files' bytes as they are (as served here), and as a host that compresses sends them (each file
@@ -83,80 +171,105 @@ async function transferred(page, round, prefix, until = Infinity) {
   record(round, `${prefix}_packed_bytes`, packed);
 }
 
+// A second visit comes as a player's return does, once the page's service worker holds the
+// whole build (packaging/web/service-worker.js.in), the bare page's as the game's: not while
+// the worker is still fetching it.
+async function keptOffline(page) {
+  const deadline = Date.now() + 60000;
+  for (;;) {
+    const offline = await page.evaluate(() => {
+      const offline = window.poteperiaPage?.offline;
+      return offline?.files ? { cached: offline.cached, files: offline.files } : String(offline);
+    });
+    if (offline.files && offline.cached === offline.files) return;
+    if (Date.now() > deadline || /^(unavailable|failed)/.test(offline))
+      throw new Error(`${engine.name}: the page's service worker did not keep the build (${
+        offline.files ? `${offline.cached} of ${offline.files} files` : offline})`);
+    await sleep(100);
+  }
+}
+
 // The game's page to its logo: until the player can press the first key, plus from that key
-// to the logo's first frame. Gives the two.
+// (as the page received it) to the logo's first frame. Gives the two.
 async function gameLogo(page) {
   await page.goto(baseUrl + "index.html");
-  await page.waitForFunction(() => window.poteperiaPage?.state === "cover", null, { timeout: 60000 });
-  const ready = await page.evaluate(() => performance.now());
-  const pressed = await page.evaluate(() => performance.now());
-  await page.keyboard.press("Enter");
+  const ready = await seenAt(page, "cover", null, 60);
+  await page.evaluate(() => addEventListener("keydown", event => { window.benchKeyAt = event.timeStamp; },
+                                             { capture: true, once: true }));
+  await page.press("Enter");
   const logo = await shownAt(page, "Pelkano");
+  const key = await page.evaluate(() => window.benchKeyAt);
+  if (typeof key !== "number") throw new Error(`${engine.name}: the page did not receive the key`);
   await expectBuild(page, "the game");
-  return [ready, logo - pressed, logo];
+  return [ready, logo - key, logo];
 }
 
 async function gameToLogo(round) {
-  const { context, page } = await fresh();
-  const [ready, toLogo, logo] = await gameLogo(page);
-  record(round, "game_to_logo_ms", ready + toLogo);
-  record(round, "game_cover_ms", ready);
-  record(round, "game_key_to_logo_ms", toLogo);
-  await transferred(page, round, "game", logo);
+  await withFresh(async page => {
+    const [ready, toLogo, logo] = await gameLogo(page);
+    record(round, "game_to_logo_ms", ready + toLogo);
+    record(round, "game_cover_ms", ready);
+    record(round, "game_key_to_logo_ms", toLogo);
+    await transferred(page, round, "game", logo);
 
-  // The title waits: the page's main thread time over 10 s.
-  await page.waitForFunction(() => {
-    const root = document.querySelector("#qt-shadow-container")?.shadowRoot;
-    return root && [...root.querySelectorAll(".qt-window")].some(w =>
-      w.style.display === "block" && !w.classList.contains("inactive") &&
-      /^左クリックでスタート/.test(w.querySelector(".window-name")?.textContent ?? ""));
-  }, null, { timeout: 60000, polling: 100 });
-  await page.waitForTimeout(1000);
-  await transferred(page, round, "game_page");
-  const cdp = await context.newCDPSession(page);
-  await cdp.send("Performance.enable");
-  const busy = async () => (await cdp.send("Performance.getMetrics")).metrics
-    .find(m => m.name === "TaskDuration").value;
-  const before = await busy();
-  await page.waitForTimeout(10000);
-  record(round, "title_cpu_percent", (await busy() - before) / 10 * 100);
+    // The title waits 10 s: the page's main thread time over them, where the engine tells it.
+    await seenAt(page, "active", "左クリックでスタート", 60);
+    await sleep(1000);
+    await transferred(page, round, "game_page");
+    const before = await page.taskSeconds?.();
+    await sleep(10000);
+    if (page.taskSeconds) record(round, "title_cpu_percent", (await page.taskSeconds() - before) / 10 * 100);
 
-  // The second visit, in the same profile: what the browser kept of the first.
-  const [readyAgain, toLogoAgain] = await gameLogo(page);
-  record(round, "game_to_logo_2_ms", readyAgain + toLogoAgain);
-  await context.close();
+    // The second visit, in the same profile: what the browser kept of the first.
+    await keptOffline(page);
+    const [readyAgain, toLogoAgain] = await gameLogo(page);
+    record(round, "game_to_logo_2_ms", readyAgain + toLogoAgain);
+  });
 }
 
 async function bareToLogo(round) {
-  const { context, page } = await fresh();
-  await page.goto(baseUrl + "bare_logo.html");
-  const logo = await shownAt(page, "BareLogo");
-  record(round, "bare_to_logo_ms", logo);
-  await expectBuild(page, "the bare page");
-  await transferred(page, round, "bare", logo);
-  await page.goto(baseUrl + "bare_logo.html");
-  record(round, "bare_to_logo_2_ms", await shownAt(page, "BareLogo"));
-  await context.close();
+  await withFresh(async page => {
+    await page.goto(baseUrl + "bare_logo.html");
+    const logo = await shownAt(page, "BareLogo");
+    await expectBuild(page, "the bare page");
+    record(round, "bare_to_logo_ms", logo);
+    await transferred(page, round, "bare", logo);
+    // The finest step of the page's clock, which the figures that the programs print are read
+    // on (an engine may coarsen it).
+    record(round, "clock_step_ms", await page.evaluate(() => {
+      let step = Infinity, last = performance.now();
+      for (const end = last + 50; last < end;) {
+        const now = performance.now();
+        if (now > last) { step = Math.min(step, now - last); last = now; }
+      }
+      return step;
+    }));
+    await keptOffline(page);
+    await page.goto(baseUrl + "bare_logo.html");
+    record(round, "bare_to_logo_2_ms", await shownAt(page, "BareLogo"));
+  });
 }
 
 // Runs a page whose program prints "@ NAME VALUE" figures and ends; gives them.
 async function printedFigures(round, file, prefix, last) {
-  const { context, page } = await fresh();
-  const seen = {};
-  const done = new Promise(resolve => page.on("console", message => {
-    const m = /^@ (\S+) (\S+)$/.exec(message.text());
-    if (m) {
-      seen[m[1]] = Number(m[2]);
-      if (m[1] === last) resolve();
-    }
-  }));
-  await page.goto(baseUrl + file);
-  await Promise.race([done, new Promise((_, reject) =>
-    setTimeout(() => reject(new Error(`${file} printed no ${last} within 120 s`)), 120000))]);
-  await expectBuild(page, file);
-  for (const [name, value] of Object.entries(seen))
-    if (name.startsWith(prefix)) record(round, name, value);
-  await context.close();
+  await withFresh(async page => {
+    const seen = {};
+    const done = new Promise(resolve => page.onConsole(text => {
+      const m = /^@ (\S+) (\S+)$/.exec(text);
+      if (m) {
+        seen[m[1]] = Number(m[2]);
+        if (m[1] === last) resolve();
+      }
+    }));
+    await page.goto(baseUrl + file);
+    let timer;
+    await Promise.race([done, new Promise((_, reject) => {
+      timer = setTimeout(() => reject(new Error(`${file} printed no ${last} within 120 s in ${engine.name}`)), 120000);
+    })]).finally(() => clearTimeout(timer));
+    await expectBuild(page, file);
+    for (const [name, value] of Object.entries(seen))
+      if (name.startsWith(prefix)) record(round, name, value);
+  });
 }
 
 function median(values) {
@@ -167,26 +280,39 @@ function median(values) {
 
 function row(label, name, floor, unit, goal, scale = 1) {
   const mine = figures[engine.name] ?? {};
-  const values = (mine[name] ?? []).map(v => v * scale);
+  const byRound = new Map([...(mine[name] ?? [])].map(([round, v]) => [round, v * scale]));
+  const values = [...byRound.values()];
   if (!values.length) return console.log(`${label.padEnd(36)} | NOT MEASURED`);
   const span = `${median(values).toFixed(3)} (${Math.min(...values).toFixed(3)}–${Math.max(...values).toFixed(3)}) ${unit}`;
   let ratio = "", verdict = "information";
   if (floor) {
-    const floors = (mine[floor] ?? []).map(v => v * scale);
-    const ratios = values.map((v, i) => v / floors[i]);
-    ratio = `${median(floors).toFixed(3)} ${unit} | ${median(ratios).toFixed(3)}x (${Math.min(...ratios).toFixed(3)}–${Math.max(...ratios).toFixed(3)})`;
-    if (goal) verdict = median(ratios) <= goal ? "met" : "missed";
+    const floorByRound = new Map([...(mine[floor] ?? [])].map(([round, v]) => [round, v * scale]));
+    const rounds = [...byRound.keys()].filter(round => floorByRound.has(round));
+    const floors = rounds.map(round => floorByRound.get(round));
+    const ratios = rounds.map(round => byRound.get(round) / floorByRound.get(round));
+    if (!rounds.length) {
+      ratio = "no floor in the same rounds";
+      if (goal) verdict = "not judged";
+    } else if (floors.includes(0)) {
+      // A figure below the page's clock's step (clock_step_ms).
+      ratio = `${median(floors).toFixed(3)} ${unit} | no ratio to a floor of 0`;
+      if (goal) verdict = "not judged";
+    } else {
+      ratio = `${median(floors).toFixed(3)} ${unit} | ${median(ratios).toFixed(3)}x (${Math.min(...ratios).toFixed(3)}–${Math.max(...ratios).toFixed(3)})`;
+      if (goal) verdict = median(ratios) <= goal ? "met" : "missed";
+    }
   } else if (goal) {
     verdict = Math.max(...values) <= goal ? "met" : "missed";
   }
   console.log(`${label.padEnd(36)} | ${span.padEnd(34)} | ${ratio.padEnd(40)} | ${goal ? (floor ? `≤ ${goal}x` : `≤ ${goal} ${unit} every round`) : "(information)"} | ${verdict}`);
 }
 
+// A figure that the engine cannot give: no verdict.
+function notMeasured(label, why) {
+  console.log(`${label.padEnd(36)} | not measured in this engine (${why})`);
+}
+
 (async () => {
-  browser = await chromium.launch({
-    executablePath: process.env.POTEPERIA_CHROMIUM || "/usr/bin/chromium",
-    args: ["--autoplay-policy=user-gesture-required"],
-  });
   let failed = 0;
   for (let round = 1; round <= rounds; ++round) for (engine of engines) {
     // The order alternates by round, so that neither program always runs first.
@@ -200,7 +326,7 @@ function row(label, name, floor, unit, goal, scale = 1) {
       try { await step(); } catch (error) { ++failed; console.log(`failed probe: ${error.message}`); }
     }
   }
-  await browser.close();
+  if (browser) await (await browser.catch(() => null))?.close();
   console.log(`\n${rounds} rounds; ${failed} failed probes`);
   for (engine of engines) {
     console.log(`\n${engine.name}: the ${engine.build} build, the game's and the floors'`);
@@ -217,7 +343,9 @@ function row(label, name, floor, unit, goal, scale = 1) {
     row("  overhead per day, median", "school_overhead_median_ms", "bare_overhead_median_ms", "ms", null);
     row("  the 10 ms sleep's lateness, median", "school_sleep_late_median_ms", "bare_sleep_late_median_ms", "ms", null);
     row("  vs a plain sleep loop", "school_day_ms", "school_sleep_loop_day_ms", "ms", null);
-    row("CPU 10 s: title", "title_cpu_percent", null, "%", 1);
+    row("  the page's clock, its finest step", "clock_step_ms", null, "ms", null);
+    if (engine.open) notMeasured("CPU 10 s: title", "it is read from Chromium's DevTools");
+    else row("CPU 10 s: title", "title_cpu_percent", null, "%", 1);
   }
   process.exit(failed ? 1 : 0);
 })();
