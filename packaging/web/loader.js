@@ -599,18 +599,20 @@ async function startPage(settings) {
   if (page.state !== "ended") page.state = "starting";
   if (!await running) return;
   if (page.state === "starting") page.state = "running";
-  // The program has started: the pictures once its first window is drawn and the page is idle,
-  // or at once when the program waits for one (ui/wasm/FilesWasm.cpp). One the site lacks stays
-  // missing. Then the build is kept for offline play, downloading what the page has not fetched.
+  // The program has started: the pictures once its first window has been drawn (the frame after
+  // the one that shows it) and the page is idle, or at once when the program waits for one
+  // (ui/wasm/FilesWasm.cpp). One the site lacks stays missing. Then the build is kept for
+  // offline play, downloading what the page has not fetched.
   await new Promise(resolve => {
     config.poteperiaAwaited = resolve;
+    const idle = () => {
+      if (window.requestIdleCallback) requestIdleCallback(resolve, { timeout: 500 });
+      else setTimeout(resolve, 100);
+    };
     const look = () => {
-      if (page.exit || toolkitWindows(screen).some(w => w.style.display === "block")) {
-        if (window.requestIdleCallback) requestIdleCallback(resolve, { timeout: 500 });
-        else setTimeout(resolve, 100);
-      } else {
-        requestAnimationFrame(look);
-      }
+      if (page.exit || toolkitWindows(screen).some(w => w.style.display === "block"))
+        requestAnimationFrame(() => requestAnimationFrame(idle));
+      else requestAnimationFrame(look);
     };
     look();
   });
