@@ -22,8 +22,7 @@
 "use strict";
 const zlib = require("zlib");
 const path = require("path");
-const { chromium } = require("playwright-core");
-const { openEngine } = require(path.join(__dirname, "../packaging/web/proof/engines.js"));
+const { openEngine, launchChromium } = require(path.join(__dirname, "../packaging/web/proof/engines.js"));
 
 // `open` names the engine of engines.js; the others are Chromium's contexts by playwright.
 const engines = [
@@ -49,10 +48,7 @@ const record = (round, name, value) => {
 // Chromium, launched once; each of its pages in a context of its own.
 let browser = null;
 function chromiumPage() {
-  browser ??= chromium.launch({
-    executablePath: process.env.POTEPERIA_CHROMIUM || "/usr/bin/chromium",
-    args: ["--autoplay-policy=user-gesture-required"],
-  });
+  browser ??= launchChromium();
   return browser.then(async browser => {
     const context = await browser.newContext({ viewport });
     if (engine.init) await context.addInitScript(engine.init);

@@ -127,12 +127,18 @@ function keptInPage(run) {
   };
 }
 
-async function chromium(options) {
+// Debian's Chromium by playwright, headless; sound starts only after a click or a key, as in a
+// player's browser.
+function launchChromium() {
   const { chromium } = require("playwright-core");
-  const browser = await chromium.launch({
+  return chromium.launch({
     executablePath: chromiumPath(),
     args: ["--autoplay-policy=user-gesture-required"],
   });
+}
+
+async function chromium(options) {
+  const browser = await launchChromium();
   const page = await browser.newPage(options);
   return {
     page, // playwright's own, for what only Chromium emulates (phones, touch)
@@ -280,4 +286,4 @@ async function openEngine(name, options) {
   }
 }
 
-module.exports = { openEngine };
+module.exports = { openEngine, launchChromium };

@@ -14,7 +14,7 @@
 const fs = require("fs");
 const path = require("path");
 const { execFileSync } = require("child_process");
-const { chromium } = require("playwright-core");
+const { launchChromium } = require("./engines.js");
 
 const [, , command, baseUrl, shots, ...rest] = process.argv;
 fs.mkdirSync(shots, { recursive: true });
@@ -523,10 +523,7 @@ async function offline(site) {
   device = devices[deviceName];
   if (!device) fail(`unknown device ${deviceName}`);
   device.natural = /^(tablet|laptop)/.test(deviceName);
-  const browser = await chromium.launch({
-    executablePath: process.env.POTEPERIA_CHROMIUM || "/usr/bin/chromium",
-    args: ["--autoplay-policy=user-gesture-required"],
-  });
+  const browser = await launchChromium();
   const { natural, ...options } = device;
   // The cover's failures are made by holding files back from the page, which a service worker
   // that has them would give anyway.
