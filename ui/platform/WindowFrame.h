@@ -3,6 +3,8 @@
 #include <QMargins>
 #include <QPoint>
 
+#include <functional>
+
 class QWidget;
 class QWindow;
 
@@ -41,5 +43,11 @@ QMargins FrameOfFramedWindow(const QWidget* window);
 // Places a dialog that the toolkit has just placed itself, as it is shown; call from the
 // dialog's show event, once its size is final.
 void PlaceDialog(QWidget* dialog);
+
+// Runs `setIcons`, which gives the program's windows their icon, once the event loop runs: on the
+// desktop from its first round, in time for the task bar and the title bars; in the browser as
+// the first window with a title bar, the only place the page shows an icon, is shown (the toolkit
+// draws the icon into each title bar, which would hold up a first window that has none).
+void SetIconsWhenShown(std::function<void()> setIcons);
 
 }  // namespace ui::detail

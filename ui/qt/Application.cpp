@@ -5,7 +5,6 @@
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QPixmap>
-#include <QTimer>
 #include <QTranslator>
 
 #include "ui/Events.h"
@@ -89,8 +88,8 @@ Application::Application(int& argc, char** argv, std::string_view title, std::st
   QApplication::setApplicationName(detail::ToQString(iconName));
   ConfigureToolkit(title);
   // Decoding the icons costs a few milliseconds that would otherwise come before the first
-  // window; the windows that show them come later and get them once the event loop runs.
-  QTimer::singleShot(0, app_.get(), [name = std::string(iconName)] { SetWindowIcon(name); });
+  // window: the windows that show them get them later (detail::SetIconsWhenShown).
+  detail::SetIconsWhenShown([name = std::string(iconName)] { SetWindowIcon(name); });
 }
 
 Application::~Application() {

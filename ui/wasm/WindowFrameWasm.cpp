@@ -18,12 +18,25 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "ui/platform/WindowFrame.h"
 
 namespace ui::detail {
 namespace {
+
+// The windows' icons, given as the first window with a title bar comes (SetIconsWhenShown).
+std::function<void()>& IconsToGive() {
+  static std::function<void()> give;
+  return give;
+}
+
+void GiveIcons() {
+  if (std::function<void()> give = std::exchange(IconsToGive(), nullptr)) {
+    give();
+  }
+}
 
 // clang-format off
 EM_JS(void, TellPageCentred, (int width, int height), {
@@ -144,8 +157,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void poteperia_list_controls() {
   PublishControls(QJsonDocument(list).toJson(QJsonDocument::Compact).constData());
 }
 
-void DescribeToWindowManager(QWidget* /*window*/, bool /*framed*/, bool /*close*/,
-                             bool /*minimise*/, bool /*maximise*/, bool /*inTaskbar*/) {}
+void DescribeToWindowManager(QWidget* /*window*/, bool framed, bool /*close*/, bool /*minimise*/,
+                             bool /*maximise*/, bool /*inTaskbar*/) {
+  if (framed) {
+    GiveIcons();
+  }
+}
 
 void AskFrameEstimate() {
   // The toolkit's frame is known without asking (EstimateFrame). Called once the application
@@ -177,6 +194,7 @@ void PlaceWindow(QWidget* window, QPoint outer) {
 }
 
 void PlaceDialog(QWidget* dialog) {
+  GiveIcons();
   // Centred on the page's screen, frame included, as a desktop centres a box.
   const QScreen* screen = dialog->screen();
   if (screen == nullptr) {
@@ -186,6 +204,10 @@ void PlaceDialog(QWidget* dialog) {
   const QRect area = screen->geometry();
   PlaceWindow(dialog,
               QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2));
+}
+
+void SetIconsWhenShown(std::function<void()> setIcons) {
+  IconsToGive() = std::move(setIcons);
 }
 
 }  // namespace ui::detail

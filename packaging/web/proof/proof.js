@@ -56,7 +56,9 @@ async function windows() {
         opacity: barStyle ? Number(barStyle.opacity) : 1,
         behind: colours.length ? colours : [getComputedStyle(w).backgroundColor],
       };
-      return { id: w.id, name: w.querySelector(".window-name")?.textContent ?? "", titleStyle,
+      // The title bar's icon: the programs' own (a PNG the toolkit encodes) or the toolkit's.
+      const icon = bar?.querySelector(".image-button img")?.getAttribute("src")?.slice(0, 22) ?? "";
+      return { id: w.id, name: w.querySelector(".window-name")?.textContent ?? "", titleStyle, icon,
                shown: w.style.display === "block", active: !w.classList.contains("inactive"),
                framed: !w.classList.contains("frameless"),
                left: Math.round(r.left - origin.left), top: Math.round(r.top - origin.top),
@@ -122,7 +124,8 @@ function expectCentred(w) {
 }
 
 // A frame's title as readable as on a desktop: at least 4.5 to 1 (the contrast asked of text
-// on the web) against every colour behind it, its bar's dimming included, in the page's font.
+// on the web) against every colour behind it, its bar's dimming included, in the page's font;
+// beside it the game's icon.
 function expectReadableTitle(w) {
   const rgb = text => (text.match(/[\d.]+/g) ?? []).slice(0, 3).map(Number);
   const luminance = ([r, g, b]) => {
@@ -139,6 +142,8 @@ function expectReadableTitle(w) {
       fail(`the title of ${w.name} is ${colour} at opacity ${opacity} on rgb(${back}): contrast ${ratio.toFixed(2)}`);
   }
   if (!/Poteperia PGothic/.test(font)) fail(`the title of ${w.name} is drawn in ${font}`);
+  if (w.icon !== "data:image/png;base64,")
+    fail(`the title bar of ${w.name} shows ${w.icon ? `${w.icon}…` : "no icon"}, not the game's icon`);
 }
 
 // The build the page chose and fetched, against the one for this engine.
