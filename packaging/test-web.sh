@@ -30,8 +30,9 @@
 #     small laptop; every tap on a control inside the viewport, the long press on the title
 #     replaying the opening, a cancelled touch clicking nothing, no scrolling;
 #   - cover: the progress bar, a file that cannot be fetched and its retry by a tap, a key and
-#     a click, and what the page downloads from a host that does not compress, then the same
-#     from a host that sends the gzip copies as compressed (compressing_host.py);
+#     a click, what the page downloads from a host that does not compress, then the same from a
+#     host that sends the gzip copies as compressed (compressing_host.py), and a key pressed
+#     while the files come, which starts the game, sound and all, once they have come;
 #   - offline: the service worker's cache of the whole build, a start with no network, a new
 #     build replacing the old, the favicon and the manifest's icons;
 #   - host zip: build/poteperia-web.zip as game hosts take it;

@@ -9,7 +9,7 @@
 // What the page did, for the player's browser tools and the page's tests.
 window.poteperiaPage = { state: "loading", sounds: [], said: [], audio: null, exit: null, errors: [],
                          scale: 1, centredOn: null, controls: null, instance: null,
-                         loading: null, offline: null };
+                         loading: null, loadedAt: null, pressed: null, offline: null };
 
 // The sound player that the program calls (ui/wasm/SoundModuleWasm.cpp): one sound at a time, each
 // replacing the last, as on the desktop.
@@ -105,13 +105,25 @@ function makeLoading(build, shown) {
 // The bytes of `path` as a stream, fetched from its gzip copy where there is one: unpacked here
 // when the host sent the copy as it lies, as it is when the host told the browser that it is
 // compressed (the browser has unpacked it then). The stream is null when the site has no such
-// file; any other failure throws.
-async function fetchStream(loading, path) {
+// file; any other failure throws. `whole` is called once the bytes have come or cannot.
+async function fetchStream(loading, path, whole = () => {}) {
+  try {
+    return await fetchBytes(loading, path, whole);
+  } catch (error) {
+    whole();
+    throw error;
+  }
+}
+
+async function fetchBytes(loading, path, whole) {
   loading.restart(path);
   const packed = loading.packed(path);
   let response = await fetch(packed ? path + ".gz" : path);
   if (packed && response.status === 404) response = await fetch(path);
-  if (response.status === 404) return null;
+  if (response.status === 404) {
+    whole();
+    return null;
+  }
   if (!response.ok) throw new Error(`${path}: HTTP ${response.status}`);
   const reader = response.body.getReader();
   const first = await reader.read();
@@ -128,21 +140,32 @@ async function fetchStream(loading, path) {
     start(controller) {
       if (first.done) {
         loading.settle(path);
+        whole();
         controller.close();
       } else {
         controller.enqueue(counted(first.value));
       }
     },
     async pull(controller) {
-      const { done, value } = await reader.read();
-      if (done) {
+      let next;
+      try {
+        next = await reader.read();
+      } catch (error) {
+        whole();
+        throw error;
+      }
+      if (next.done) {
         loading.settle(path);
+        whole();
         controller.close();
       } else {
-        controller.enqueue(counted(value));
+        controller.enqueue(counted(next.value));
       }
     },
-    cancel(reason) { return reader.cancel(reason); },
+    cancel(reason) {
+      whole();
+      return reader.cancel(reason);
+    },
   });
   if (loading.unpacks && asItLies) stream = stream.pipeThrough(new DecompressionStream("gzip"));
   return stream;
@@ -202,9 +225,9 @@ async function fetchLater(loading, path) {
 }
 
 // The program, compiled as it comes.
-async function compileProgram(loading, settings) {
+async function compileProgram(loading, settings, whole) {
   const file = programFile(settings);
-  const stream = await fetchStream(loading, file);
+  const stream = await fetchStream(loading, file, whole);
   if (!stream) throw new Error(`${file}: HTTP 404`);
   const response = new Response(stream, { headers: { "Content-Type": "application/wasm" } });
   if (WebAssembly.compileStreaming) return WebAssembly.compileStreaming(response);
@@ -438,6 +461,33 @@ function takeTouches(screen) {
   screen.addEventListener("contextmenu", event => event.preventDefault(), true);
 }
 
+// The player's first click, tap or key on the page, which lets sound start: browsers allow it
+// only in the handler of the player's own input, where the audio context is made (if the page has
+// not made it yet) and resumed. It may come while the files are still coming, from a player who
+// does not wait for the button: the game then starts as soon as they have come. While the page
+// asks to try again, the keys and clicks are its button's. The press is recorded in
+// poteperiaPage.pressed: when, and in which of the page's states.
+function awaitFirstPress(page, cover) {
+  let sound = null;
+  const soundOnce = () => (sound ??= makeSound(page));
+  const pressed = new Promise(resolve => {
+    const go = event => {
+      if (page.state === "failed") return;
+      event.preventDefault();
+      window.removeEventListener("keydown", go, true);
+      cover.removeEventListener("click", go, true);
+      soundOnce();
+      if (!page.exit) page.audio.resume();
+      page.pressed = { at: performance.now(), state: page.state };
+      resolve();
+    };
+    // Taken before the page's own buttons, so that the retry button's press stays its own.
+    window.addEventListener("keydown", go, true);
+    cover.addEventListener("click", go, true);
+  });
+  return { pressed, pressedYet: () => page.pressed !== null, sound: soundOnce };
+}
+
 // Offline play: the service worker (service-worker.js, written with the web folder) keeps every
 // file of this build in a cache named by the build, once the files have come here, so that the
 // next start needs no network; a new build's worker fetches the whole new build before it takes
@@ -469,6 +519,7 @@ async function startPage(settings) {
   const say = text => { status.textContent = text; };
   keepPointerPlaces(page, screen);
   takeTouches(screen);
+  const player = settings.sound ? awaitFirstPress(page, cover) : null;
 
   // The game folder (files/), the fonts and Qt's Japanese words; the game's folder also holds
   // the album's page, by which the game knows that the album is there.
@@ -496,10 +547,20 @@ async function startPage(settings) {
   // starts at once on the first key. A file that cannot be fetched (no network, a server's
   // error) is named, and the player tries again.
   const script = programFile(settings).replace(/\.wasm$/, ".js");
-  const jobs = [["module", () => compileProgram(loading, settings)],
+  // The page's main thread hands the program's bytes to the compiler as they come, and nothing
+  // else it does may hold them up: the other files are fetched once they have come (the
+  // compiler still has work then), the program's script, which is needed as early, with them.
+  let programCame;
+  const came = new Promise(resolve => { programCame = resolve; });
+  const afterProgram = job => async () => {
+    await came;
+    return job();
+  };
+  const jobs = [["module", () => compileProgram(loading, settings, programCame)],
                 ["script", () => loadScript(script)],
-                ["frames", () => fetchFile(loading, "frames.css")],
-                ...wanted.map(([inside, path]) => [inside, () => fetchFile(loading, path)])];
+                ["frames", afterProgram(() => fetchFile(loading, "frames.css"))],
+                ...wanted.map(([inside, path]) =>
+                  [inside, afterProgram(() => fetchFile(loading, path))])];
   const finished = runAll(jobs, errors => {
     page.state = "failed";
     page.failures = errors.map(([name, error]) => `${name}: ${error}`);
@@ -521,10 +582,11 @@ async function startPage(settings) {
   // Making the audio context takes the browser tens of milliseconds: it is made while the files
   // come, once they are on their way, and stays suspended until the player's first click, tap
   // or key resumes it.
-  const sound = settings.sound ? makeSound(page) : null;
+  const sound = player?.sound();
   // Measuring the page lays it out: only once the files are on their way.
   fitWindows(page, main, screen, document.getElementById("turn"));
   const results = await finished;
+  page.loadedAt = performance.now();
   const module = results.get("module"), frames = results.get("frames");
   const files = wanted.map(([inside]) => [inside, results.get(inside)]);
   progress.hidden = true;
@@ -565,34 +627,25 @@ async function startPage(settings) {
          "F2"].includes(event.key)) event.preventDefault();
   }, true);
 
-  // Sound may start only from the player's own click, tap or key: it is resumed in its handler,
-  // as browsers ask. Meanwhile the program starts behind the cover, as far as its first window
-  // (ui/wasm/EventLoopWasm.cpp), so that the logo comes at once on the key.
-  config.poteperiaCoverUp = Boolean(sound);
+  // Until the player's first click, tap or key the program starts behind the cover, as far as its
+  // first window (ui/wasm/EventLoopWasm.cpp), so that the logo comes at once on the key; one that
+  // came while the files were coming lets it go straight on.
+  config.poteperiaCoverUp = Boolean(player && !player.pressedYet());
+  player?.pressed.then(() => {
+    config.poteperiaCoverUp = false;
+    config.poteperiaCoverDown?.();
+  });
   const running = qtLoad(config).then(() => true, error => {
     ended({ text: String(error), crashed: true });
     return false;
   });
-  if (sound) {
+  if (player && !player.pressedYet()) {
     page.state = "cover";
     say("");
     start.hidden = false;
     start.focus();
-    await new Promise(resolve => {
-      const go = event => {
-        event.preventDefault();
-        window.removeEventListener("keydown", go, true);
-        cover.removeEventListener("click", go);
-        if (!page.exit) page.audio.resume();
-        // The program goes on from its wait at once, while the page takes the cover down.
-        config.poteperiaCoverUp = false;
-        config.poteperiaCoverDown?.();
-        resolve();
-      };
-      window.addEventListener("keydown", go, true);
-      cover.addEventListener("click", go);
-    });
   }
+  await player?.pressed;
   cover.hidden = true;
   // The focus goes into the program's screen, where the keys are the program's.
   screen.focus();

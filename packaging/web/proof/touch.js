@@ -7,7 +7,8 @@
 //                                               (DEVICE: phone-landscape, phone-portrait,
 //                                               tablet-portrait, tablet-landscape, or laptop,
 //                                               played with the mouse)
-//        node touch.js cover URL SHOTS          the progress bar, a failed file and its retry
+//        node touch.js cover URL SHOTS          the progress bar, a failed file and its retry,
+//                                               a key pressed while the files come
 //        node touch.js offline URL SHOTS SITE   the service worker: offline start, a new build
 // Prints one line a check; exits 1 on the first failure.
 "use strict";
@@ -407,6 +408,7 @@ async function cover() {
     await page.unroute(`**/${file}*`);
   }
   await shot("cover-after-retry");
+
   const packed = [...fetched].filter(([name]) => name.endsWith(".gz"));
   const build = await page.evaluate(async () => (await (await fetch("build.json")).json()).files);
   const packable = new Set(Object.entries(build).filter(([, f]) => f.packed).map(([n]) => n.split("/").pop()));
@@ -417,6 +419,37 @@ async function cover() {
   note(`the page fetched ${fetched.size} files, ${packed.length} of them gzip copies (unpacked ` +
        `${encoded ? `by the browser: the host sent ${encoded} as compressed` : "in the page"}): ` +
        `${(bytes / 1e6).toFixed(1)} MB in all`);
+
+  // A player who presses a key while the files are still coming (the program is held back until
+  // the key has been pressed) gets the game as soon as they have come, without the cover's
+  // button, and its sound, which the key let start.
+  let pressedKey;
+  const keyPressed = new Promise(resolve => { pressedKey = resolve; });
+  await page.route("**/poteperia-jspi.wasm*", async route => {
+    await keyPressed;
+    return route.continue();
+  });
+  const states = [];
+  await page.exposeFunction("recordState", state => states.push(state));
+  await page.addInitScript(() => {
+    let state;
+    setInterval(() => {
+      if (window.poteperiaPage && poteperiaPage.state !== state) window.recordState(state = poteperiaPage.state);
+    }, 1);
+  });
+  await open(baseUrl);
+  await page.keyboard.press("Enter");
+  pressedKey();
+  await until("the logo did not come after a key pressed while the files came", async () =>
+    (await view()).windows.some(w => w.name === "Pelkano"), 60);
+  const early = await until("no sound played after the early key", async () => page.evaluate(() =>
+    poteperiaPage.sounds.length && { pressed: poteperiaPage.pressed, sound: poteperiaPage.sounds[0] }), 30);
+  if (early.pressed?.state !== "loading") fail(`the key was taken in the page's state ${early.pressed?.state}, not while loading`);
+  if (states.includes("cover")) fail(`the page showed its cover's button after the key: ${states.join(" → ")}`);
+  if (early.sound.file !== "PLDEMO.WAV" || early.sound.state !== "running")
+    fail(`the first sound after the early key: ${JSON.stringify(early.sound)}`);
+  note(`a key pressed while the files came: the page went ${states.join(" → ")} and played ${early.sound.file} (${early.sound.state})`);
+  await page.unroute("**/poteperia-jspi.wasm*");
 }
 
 // Offline play: the service worker has every file of the build in its cache, the game starts
