@@ -104,45 +104,59 @@ async function expectBuild(page, what) {
                     `not ${wasm}.gz alone as on the game's site`);
 }
 
-// The page's clock (from the start of its navigation) when `what` first held, looked for at
-// each frame: "cover" (the page waits for the first key), "shown" (a window named `name` is
-// shown; the time of the painted frame that shows it) or "active" (the shown, active window's
-// name begins with `name`). Looked for in spans of at most 5 s, as a driver may end a script
-// that runs longer (WebDriver's scripts have 30 s); fails after `seconds`.
-async function seenAt(page, what, name, seconds) {
+// Waits until the shown, active window's name begins with `name`, looking at each frame, in spans
+// of at most 5 s, as a driver may end a script that runs longer (WebDriver's scripts have 30 s);
+// fails after `seconds`.
+async function awaitActive(page, name, seconds) {
   const deadline = Date.now() + seconds * 1000;
   for (;;) {
-    const at = await page.evaluate(({ what, name }) => new Promise(resolve => {
+    const seen = await page.evaluate(name => new Promise(resolve => {
       const end = performance.now() + 5000;
       // Also where the engine draws no frames.
-      setTimeout(() => resolve(null), 5500);
-      const windows = () => [...document.querySelector("#qt-shadow-container")?.shadowRoot
-        ?.querySelectorAll(".qt-window") ?? []].filter(w => w.style.display === "block");
-      const title = w => w.querySelector(".window-name")?.textContent ?? "";
-      const holds = {
-        cover: () => window.poteperiaPage?.state === "cover",
-        shown: () => windows().some(w => title(w) === name),
-        active: () => windows().some(w => !w.classList.contains("inactive") && title(w).startsWith(name)),
-      }[what];
+      setTimeout(() => resolve(false), 5500);
+      const holds = () => [...document.querySelector("#qt-shadow-container")?.shadowRoot
+        ?.querySelectorAll(".qt-window") ?? []].some(w => w.style.display === "block" &&
+          !w.classList.contains("inactive") &&
+          (w.querySelector(".window-name")?.textContent ?? "").startsWith(name));
       const look = () => {
-        if (holds()) {
-          if (what === "shown") requestAnimationFrame(() => resolve(performance.now()));
-          else resolve(performance.now());
-        } else if (performance.now() > end) {
-          resolve(null);
-        } else {
-          requestAnimationFrame(look);
-        }
+        if (holds()) resolve(true);
+        else if (performance.now() > end) resolve(false);
+        else requestAnimationFrame(look);
       };
       look();
-    }), { what, name });
-    if (at !== null) return at;
-    if (Date.now() > deadline)
-      throw new Error(`${engine.name}: ${what === "cover" ? "the page did not wait for its first key" :
-                      `no ${what} window named ${name}`} within ${seconds} s`);
+    }), name);
+    if (seen) return;
+    if (Date.now() > deadline) throw new Error(`${engine.name}: no active window named ${name} within ${seconds} s`);
   }
 }
-const shownAt = (page, name) => seenAt(page, "shown", name, 60);
+
+// Looks in the page, at each frame, for the window named `name` to be shown, from before anything
+// can bring it, so that the figure is the page's own clock and owes nothing to the driver's
+// round trips: the time of the painted frame that shows it, which shownAt gives. Fails when the
+// window is already there.
+async function watchShown(page, name) {
+  const already = await page.evaluate(name => {
+    const shown = () => [...document.querySelector("#qt-shadow-container")?.shadowRoot
+      ?.querySelectorAll(".qt-window") ?? []].some(w => w.style.display === "block" &&
+        w.querySelector(".window-name")?.textContent === name);
+    if (shown()) return true;
+    window.benchShownAt = null;
+    const look = () => {
+      if (shown()) requestAnimationFrame(() => { window.benchShownAt = performance.now(); });
+      else requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+    return false;
+  }, name);
+  if (already) throw new Error(`${engine.name}: ${name} was on screen before the bench looked`);
+}
+async function shownAt(page, name) {
+  for (const deadline = Date.now() + 60000; Date.now() < deadline; await sleep(20)) {
+    const at = await page.evaluate(() => window.benchShownAt);
+    if (typeof at === "number") return at;
+  }
+  throw new Error(`${engine.name}: no shown window named ${name} within 60 s`);
+}
 
 // What the page had fetched by the time `until` on its clock (every file so far without it): the
 // files' bytes as they are (as served here), and as a host that compresses sends them (each file
@@ -185,31 +199,34 @@ async function keptOffline(page) {
   }
 }
 
-// The game's page to its logo: until the player can press the first key, plus from that key
-// (as the page received it) to the logo's first frame. Gives the two.
+// The game's page to its logo, from the start of its navigation, for a player who presses a key
+// at once, before the files have come: the page takes it and starts the game as soon as it can
+// (packaging/web/loader.js), so that the figure, as the bare page's, is the page's own clock at
+// the logo's first frame. Fails when the page took the key later. Gives the figure and when the
+// files had come and the program was compiled.
 async function gameLogo(page) {
   await page.goto(baseUrl + "index.html");
-  const ready = await seenAt(page, "cover", null, 60);
-  await page.evaluate(() => addEventListener("keydown", event => { window.benchKeyAt = event.timeStamp; },
-                                             { capture: true, once: true }));
+  await watchShown(page, "Pelkano");
   await page.press("Enter");
   const logo = await shownAt(page, "Pelkano");
-  const key = await page.evaluate(() => window.benchKeyAt);
-  if (typeof key !== "number") throw new Error(`${engine.name}: the page did not receive the key`);
+  const { pressed, loadedAt } = await page.evaluate(() => ({
+    pressed: window.poteperiaPage?.pressed, loadedAt: window.poteperiaPage?.loadedAt }));
+  if (pressed?.state !== "loading")
+    throw new Error(`${engine.name}: the page took the key ${pressed ? `in its state ${pressed.state}` :
+                    "nowhere"}, not while its files were coming`);
   await expectBuild(page, "the game");
-  return [ready, logo - key, logo];
+  return [logo, loadedAt];
 }
 
 async function gameToLogo(round) {
   await withFresh(async page => {
-    const [ready, toLogo, logo] = await gameLogo(page);
-    record(round, "game_to_logo_ms", ready + toLogo);
-    record(round, "game_cover_ms", ready);
-    record(round, "game_key_to_logo_ms", toLogo);
+    const [logo, loaded] = await gameLogo(page);
+    record(round, "game_to_logo_ms", logo);
+    record(round, "game_loaded_ms", loaded);
     await transferred(page, round, "game", logo);
 
     // The title waits 10 s: the page's main thread time over them, where the engine tells it.
-    await seenAt(page, "active", "左クリックでスタート", 60);
+    await awaitActive(page, "左クリックでスタート", 60);
     await sleep(1000);
     await transferred(page, round, "game_page");
     const before = await page.taskSeconds?.();
@@ -218,14 +235,14 @@ async function gameToLogo(round) {
 
     // The second visit, in the same profile: what the browser kept of the first.
     await keptOffline(page);
-    const [readyAgain, toLogoAgain] = await gameLogo(page);
-    record(round, "game_to_logo_2_ms", readyAgain + toLogoAgain);
+    record(round, "game_to_logo_2_ms", (await gameLogo(page))[0]);
   });
 }
 
 async function bareToLogo(round) {
   await withFresh(async page => {
     await page.goto(baseUrl + "bare_logo.html");
+    await watchShown(page, "BareLogo");
     const logo = await shownAt(page, "BareLogo");
     await expectBuild(page, "the bare page");
     record(round, "bare_to_logo_ms", logo);
@@ -242,6 +259,7 @@ async function bareToLogo(round) {
     }));
     await keptOffline(page);
     await page.goto(baseUrl + "bare_logo.html");
+    await watchShown(page, "BareLogo");
     record(round, "bare_to_logo_2_ms", await shownAt(page, "BareLogo"));
   });
 }
@@ -332,8 +350,7 @@ function notMeasured(label, why) {
     row("  the whole page at the title, compressed", "game_page_packed_bytes", "bare_packed_bytes", "MB", null, 1 / 1048576);
     row("  the whole page at the title, as it is", "game_page_bytes", "bare_bytes", "MB", null, 1 / 1048576);
     row("Time to the logo (first visit)", "game_to_logo_ms", "bare_to_logo_ms", "ms", 1.1);
-    row("  the page ready for the first key", "game_cover_ms", null, "ms", null);
-    row("  from the key to the logo", "game_key_to_logo_ms", null, "ms", null);
+    row("  the files in, the program compiled", "game_loaded_ms", null, "ms", null);
     row("Time to the logo (second visit)", "game_to_logo_2_ms", "bare_to_logo_2_ms", "ms", 1.1);
     row("School years vs the bare Qt day", "school_day_ms", "bare_day_ms", "ms", 1.0);
     row("  overhead per day, median", "school_overhead_median_ms", "bare_overhead_median_ms", "ms", null);
