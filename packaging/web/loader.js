@@ -105,25 +105,13 @@ function makeLoading(build, shown) {
 // The bytes of `path` as a stream, fetched from its gzip copy where there is one: unpacked here
 // when the host sent the copy as it lies, as it is when the host told the browser that it is
 // compressed (the browser has unpacked it then). The stream is null when the site has no such
-// file; any other failure throws. `whole` is called once the bytes have come or cannot.
+// file; any other failure throws. `whole` is called once the stream has been read to its end.
 async function fetchStream(loading, path, whole = () => {}) {
-  try {
-    return await fetchBytes(loading, path, whole);
-  } catch (error) {
-    whole();
-    throw error;
-  }
-}
-
-async function fetchBytes(loading, path, whole) {
   loading.restart(path);
   const packed = loading.packed(path);
   let response = await fetch(packed ? path + ".gz" : path);
   if (packed && response.status === 404) response = await fetch(path);
-  if (response.status === 404) {
-    whole();
-    return null;
-  }
+  if (response.status === 404) return null;
   if (!response.ok) throw new Error(`${path}: HTTP ${response.status}`);
   const reader = response.body.getReader();
   const first = await reader.read();
@@ -147,25 +135,16 @@ async function fetchBytes(loading, path, whole) {
       }
     },
     async pull(controller) {
-      let next;
-      try {
-        next = await reader.read();
-      } catch (error) {
-        whole();
-        throw error;
-      }
-      if (next.done) {
+      const { done, value } = await reader.read();
+      if (done) {
         loading.settle(path);
         whole();
         controller.close();
       } else {
-        controller.enqueue(counted(next.value));
+        controller.enqueue(counted(value));
       }
     },
-    cancel(reason) {
-      whole();
-      return reader.cancel(reason);
-    },
+    cancel(reason) { return reader.cancel(reason); },
   });
   if (loading.unpacks && asItLies) stream = stream.pipeThrough(new DecompressionStream("gzip"));
   return stream;
@@ -224,14 +203,18 @@ async function fetchLater(loading, path) {
   }
 }
 
-// The program, compiled as it comes.
+// The program, compiled as it comes; `whole` is called once its bytes have come, or cannot.
 async function compileProgram(loading, settings, whole) {
   const file = programFile(settings);
-  const stream = await fetchStream(loading, file, whole);
-  if (!stream) throw new Error(`${file}: HTTP 404`);
-  const response = new Response(stream, { headers: { "Content-Type": "application/wasm" } });
-  if (WebAssembly.compileStreaming) return WebAssembly.compileStreaming(response);
-  return WebAssembly.compile(await response.arrayBuffer());
+  try {
+    const stream = await fetchStream(loading, file, whole);
+    if (!stream) throw new Error(`${file}: HTTP 404`);
+    const response = new Response(stream, { headers: { "Content-Type": "application/wasm" } });
+    if (WebAssembly.compileStreaming) return await WebAssembly.compileStreaming(response);
+    return await WebAssembly.compile(await response.arrayBuffer());
+  } finally {
+    whole();
+  }
 }
 
 // Runs each of `jobs` (name, function) until all have succeeded: a job that fails is named in
