@@ -31,6 +31,8 @@ bash packaging/web/tree.sh run bash -c "
         cp build/wasm-bench/bench/\$b.js build/wasm-bench/bench/\$b.wasm $site/
     done
   done
+  # The empty page that a second visit comes from (bench/web.js).
+  printf '<!doctype html>\\n<title>between visits</title>\\n' >$site/between.html
   python3 packaging/web/pack_web.py $site >/dev/null"
 modules=$(web_driver_modules "$PWD")
 

@@ -14,9 +14,10 @@
 // Every floor is the bare program of the same build, chosen by the same page script. A first
 // visit is a fresh profile (a new browser context in Chromium, a new browser with a new folder in
 // the others); the second visit is the same page opened again in the same profile, once the
-// page's service worker holds the build, the game's as the floor's. The title's
-// processor time is read from Chromium's DevTools (Performance.getMetrics), which the other
-// engines lack: their tables say that it was not measured.
+// page's service worker holds the build, the game's as the floor's, from an empty page of the
+// site. Chromium's browser, which runs all rounds, has visited each page once before them. The
+// title's processor time is read from Chromium's DevTools (Performance.getMetrics), which the
+// other engines lack: their tables say that it was not measured.
 //
 // Usage: node web.js URL ROUNDS     prints "@ ENGINE ROUND NAME VALUE" lines and the tables.
 "use strict";
@@ -35,6 +36,7 @@ const engines = [
 let engine = engines[0];
 const viewport = { width: 1100, height: 800 };
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+const settle = 1000;
 
 const [, , baseUrl, roundsText] = process.argv;
 const rounds = Number(roundsText || 3);
@@ -74,7 +76,9 @@ function chromiumPage() {
 }
 
 // Runs `probe` on a fresh profile of the engine: nothing cached, as a player's first visit;
-// Chromium's init script runs before the page's own. The engine is closed however it ends.
+// Chromium's init script runs before the page's own. The engine is closed however it ends, and
+// the next probe waits a moment more, so that it does not share the machine with the closing
+// of this one (a page that had sound playing, a whole browser).
 async function withFresh(probe) {
   const page = await (engine.open ? openEngine(engine.open, { viewport }) : chromiumPage())
     .catch(error => { throw new Error(`${engine.name} could not be opened: ${error.message}`); });
@@ -82,7 +86,18 @@ async function withFresh(probe) {
     return await probe(page);
   } finally {
     await page.close().catch(error => console.log(`${engine.name} did not close: ${error.message}`));
+    await sleep(settle);
   }
+}
+
+// A second visit comes as a player's return does, from no page of the site: the first visit's
+// page is left for an empty one (between.html, which bench/run_web.sh writes into the site), and
+// the second begins once its closing has settled. The two first visits leave different pages
+// behind (the game's title with its sound, after seconds; the bare page's logo), whose closing
+// would otherwise count in the second.
+async function leave(page) {
+  await page.goto(baseUrl + "between.html");
+  await sleep(settle);
 }
 
 // The build the page chose (packaging/web/loader.js) and the program that it fetched, its gzip
@@ -225,16 +240,20 @@ async function gameToLogo(round) {
     record(round, "game_loaded_ms", loaded);
     await transferred(page, round, "game", logo);
 
-    // The title waits 10 s: the page's main thread time over them, where the engine tells it.
+    // The title waits 10 s: the page's main thread time over them, where the engine tells it
+    // (only Chromium: the others are not kept waiting for nothing).
     await awaitActive(page, "左クリックでスタート", 60);
     await sleep(1000);
     await transferred(page, round, "game_page");
-    const before = await page.taskSeconds?.();
-    await sleep(10000);
-    if (page.taskSeconds) record(round, "title_cpu_percent", (await page.taskSeconds() - before) / 10 * 100);
+    if (page.taskSeconds) {
+      const before = await page.taskSeconds();
+      await sleep(10000);
+      record(round, "title_cpu_percent", (await page.taskSeconds() - before) / 10 * 100);
+    }
 
     // The second visit, in the same profile: what the browser kept of the first.
     await keptOffline(page);
+    await leave(page);
     record(round, "game_to_logo_2_ms", (await gameLogo(page))[0]);
   });
 }
@@ -258,6 +277,7 @@ async function bareToLogo(round) {
       return step;
     }));
     await keptOffline(page);
+    await leave(page);
     await page.goto(baseUrl + "bare_logo.html");
     await watchShown(page, "BareLogo");
     record(round, "bare_to_logo_2_ms", await shownAt(page, "BareLogo"));
@@ -326,8 +346,23 @@ function notMeasured(label, why) {
   console.log(`${label.padEnd(36)} | not measured in this engine (${why})`);
 }
 
+// Chromium runs every round in one browser, whose first pages pay for its own start (its first
+// processes for a page, its first sound), as a player's browser did long before: one visit of
+// each page, not counted, comes before the rounds.
+async function warmUp() {
+  for (engine of engines.filter(e => !e.open)) {
+    await withFresh(gameLogo);
+    await withFresh(async page => {
+      await page.goto(baseUrl + "bare_logo.html");
+      await watchShown(page, "BareLogo");
+      await shownAt(page, "BareLogo");
+    });
+  }
+}
+
 (async () => {
   let failed = 0;
+  try { await warmUp(); } catch (error) { ++failed; console.log(`failed warm-up: ${error.message}`); }
   for (let round = 1; round <= rounds; ++round) for (engine of engines) {
     // The order alternates by round, so that neither program always runs first.
     const steps = [
