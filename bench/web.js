@@ -258,11 +258,16 @@ async function gameToLogo(round) {
   });
 }
 
+// The bare page to its logo, from the start of its navigation, on the page's own clock.
+async function bareLogo(page) {
+  await page.goto(baseUrl + "bare_logo.html");
+  await watchShown(page, "BareLogo");
+  return shownAt(page, "BareLogo");
+}
+
 async function bareToLogo(round) {
   await withFresh(async page => {
-    await page.goto(baseUrl + "bare_logo.html");
-    await watchShown(page, "BareLogo");
-    const logo = await shownAt(page, "BareLogo");
+    const logo = await bareLogo(page);
     await expectBuild(page, "the bare page");
     record(round, "bare_to_logo_ms", logo);
     await transferred(page, round, "bare", logo);
@@ -278,9 +283,7 @@ async function bareToLogo(round) {
     }));
     await keptOffline(page);
     await leave(page);
-    await page.goto(baseUrl + "bare_logo.html");
-    await watchShown(page, "BareLogo");
-    record(round, "bare_to_logo_2_ms", await shownAt(page, "BareLogo"));
+    record(round, "bare_to_logo_2_ms", await bareLogo(page));
   });
 }
 
@@ -352,11 +355,7 @@ function notMeasured(label, why) {
 async function warmUp() {
   for (engine of engines.filter(e => !e.open)) {
     await withFresh(gameLogo);
-    await withFresh(async page => {
-      await page.goto(baseUrl + "bare_logo.html");
-      await watchShown(page, "BareLogo");
-      await shownAt(page, "BareLogo");
-    });
+    await withFresh(bareLogo);
   }
 }
 
