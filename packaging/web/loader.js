@@ -12,13 +12,27 @@ window.poteperiaPage = { state: "loading", sounds: [], said: [], audio: null, ex
                          loading: null, loadedAt: null, pressed: null, offline: null };
 
 // The sound player that the program calls (ui/wasm/SoundModuleWasm.cpp): one sound at a time, each
-// replacing the last, as on the desktop.
+// replacing the last, as on the desktop. Its audio context is made when `open` is called or the
+// first sound is played: making one holds the page's main thread for about 10 ms, which the
+// page's start is kept clear of (startPage, awaitFirstPress).
 function makeSound(page) {
-  const context = new AudioContext();
-  page.audio = context;
+  let context = null;
+  const open = () => {
+    if (!context && !page.exit) {
+      context = page.audio = new AudioContext();
+      // A browser lets a context made after the player's first input start at once.
+      if (page.pressed && !page.exit) context.resume();
+    }
+    return context;
+  };
   let source = null;
   let playing = 0;  // counts requests, so that a late decoding does not start an old sound
   return {
+    open,
+    // The player's input: the context, if there is one, may start now.
+    resume() {
+      if (context && !page.exit) context.resume();
+    },
     stop() {
       ++playing;
       if (source) {
@@ -27,6 +41,8 @@ function makeSound(page) {
       }
     },
     play(name, bytes) {
+      const context = open();
+      if (!context) return;
       const request = playing;
       const file = name.split("/").pop();
       context.decodeAudioData(bytes).then(buffer => {
@@ -44,6 +60,8 @@ function makeSound(page) {
     },
     // The desktop's alert sound: a short tone.
     alert() {
+      const context = open();
+      if (!context) return;
       const tone = context.createOscillator();
       const level = context.createGain();
       level.gain.value = 0.2;
@@ -444,31 +462,32 @@ function takeTouches(screen) {
   screen.addEventListener("contextmenu", event => event.preventDefault(), true);
 }
 
-// The player's first click, tap or key on the page, which lets sound start: browsers allow it
-// only in the handler of the player's own input, where the audio context is made (if the page has
-// not made it yet) and resumed. It may come while the files are still coming, from a player who
-// does not wait for the button: the game then starts as soon as they have come. While the page
-// asks to try again, the keys and clicks are its button's. The press is recorded in
-// poteperiaPage.pressed: when, and in which of the page's states.
+// The player's first click, tap or key on the page, which lets sound start: browsers start an
+// audio context only after the player's own input, some (WebKit's) only within seconds of it. The
+// context is made once the program has drawn its first window (startPage), or at its first
+// sound, and at the latest a second after the press, should the files still be coming then. The
+// press may come while they are, from a player who does not wait for the button: the game then
+// starts as soon as they have come. While the page asks to try again, the keys and clicks are its
+// button's. The press is recorded in poteperiaPage.pressed: when, and in which of the page's
+// states.
 function awaitFirstPress(page, cover) {
-  let sound = null;
-  const soundOnce = () => (sound ??= makeSound(page));
+  const sound = makeSound(page);
   const pressed = new Promise(resolve => {
     const go = event => {
       if (page.state === "failed") return;
       event.preventDefault();
       window.removeEventListener("keydown", go, true);
       cover.removeEventListener("click", go, true);
-      soundOnce();
-      if (!page.exit) page.audio.resume();
       page.pressed = { at: performance.now(), state: page.state };
+      sound.resume();
+      setTimeout(sound.open, 1000);
       resolve();
     };
     // Taken before the page's own buttons, so that the retry button's press stays its own.
     window.addEventListener("keydown", go, true);
     cover.addEventListener("click", go, true);
   });
-  return { pressed, pressedYet: () => page.pressed !== null, sound: soundOnce };
+  return { pressed, pressedYet: () => page.pressed !== null, sound };
 }
 
 // Offline play: the service worker (service-worker.js, written with the web folder) keeps every
@@ -562,10 +581,6 @@ async function startPage(settings) {
       };
     });
   });
-  // Making the audio context takes the browser tens of milliseconds: it is made while the files
-  // come, once they are on their way, and stays suspended until the player's first click, tap
-  // or key resumes it.
-  const sound = player?.sound();
   // Measuring the page lays it out: only once the files are on their way.
   fitWindows(page, main, screen, document.getElementById("turn"));
   const results = await finished;
@@ -601,7 +616,7 @@ async function startPage(settings) {
   };
   config.poteperiaEnded = code => ended({ code, crashed: false });
   config.poteperiaComing = page.coming = new Set(later.map(name => name.toLowerCase()));
-  if (sound) config.poteperiaSound = sound;
+  if (player) config.poteperiaSound = player.sound;
   if (frames) styleFrames(screen, new TextDecoder().decode(frames));
   // The keys the programs take are theirs, not the page's: Space does not scroll, Tab does not
   // leave the screen; F2 moves between the windows (ui/wasm/WindowFrameWasm.cpp).
@@ -635,10 +650,10 @@ async function startPage(settings) {
   if (page.state !== "ended") page.state = "starting";
   if (!await running) return;
   if (page.state === "starting") page.state = "running";
-  // The program has started: the pictures once its first window has been drawn (the frame after
-  // the one that shows it) and the page is idle, or at once when the program waits for one
-  // (ui/wasm/FilesWasm.cpp). One the site lacks stays missing. Then the build is kept for
-  // offline play, downloading what the page has not fetched.
+  // The program has started: the audio context and the pictures once its first window has been
+  // drawn (the frame after the one that shows it) and the page is idle, or at once when the
+  // program waits for one (ui/wasm/FilesWasm.cpp). One the site lacks stays missing. Then the
+  // build is kept for offline play, downloading what the page has not fetched.
   await new Promise(resolve => {
     config.poteperiaAwaited = resolve;
     const idle = () => {
@@ -653,6 +668,7 @@ async function startPage(settings) {
     look();
   });
   config.poteperiaAwaited = null;
+  player?.sound.open();
   Promise.all(later.map(name =>
     fetchLater(loading, "files/" + name).then(bytes => {
       if (bytes !== null && !page.exit) config.FS.writeFile("/game/" + name, bytes);

@@ -1,5 +1,5 @@
 // The sound player in the browser, through Web Audio, linked into the programs (a web page
-// loads no libraries of its own). The page makes the audio context on the player's first click
+// loads no libraries of its own). The page makes the audio context after the player's first click
 // or key, as browsers let sound start only then (web/loader.js); without it nothing sounds.
 #include <emscripten.h>
 

@@ -184,6 +184,10 @@ async function open(url, withSound) {
   if (!withSound) return;
   await until("the page did not offer to start", async () =>
     (await pageState()).state === "cover", 60);
+  // The audio context comes only after the player's first input, which browsers want, and
+  // after the program's first window, which does not wait for it.
+  const audio = (await pageState()).audio;
+  if (audio) fail(`the page made its audio context (${audio}) before the player's first input`);
   await shot("cover");
 }
 
