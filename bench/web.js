@@ -15,9 +15,12 @@
 // visit is a fresh profile (a new browser context in Chromium, a new browser with a new folder in
 // the others); the second visit is the same page opened again in the same profile, once the
 // page's service worker holds the build, the game's as the floor's, from an empty page of the
-// site. Chromium's browser, which runs all rounds, has visited each page once before them. The
-// title's processor time is read from Chromium's DevTools (Performance.getMetrics), which the
-// other engines lack: their tables say that it was not measured.
+// site. Chromium's browser, which runs all rounds, has visited each page once before them. Each
+// page's time to the logo is taken three times a round, first visits and second, and the round's
+// figure is their median: one engine's visits spread by a quarter, wider than the goal's margin,
+// so that with one visit a round the verdict would be left to chance. The title's processor time
+// is read from Chromium's DevTools (Performance.getMetrics), which the other engines lack: their
+// tables say that it was not measured.
 //
 // Usage: node web.js URL ROUNDS     prints "@ ENGINE ROUND NAME VALUE" lines and the tables.
 "use strict";
@@ -37,13 +40,17 @@ let engine = engines[0];
 const viewport = { width: 1100, height: 800 };
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 const settle = 1000;
+// The visits a round of each page's time to the logo, first and second.
+const visits = 3;
 
 const [, , baseUrl, roundsText] = process.argv;
 const rounds = Number(roundsText || 3);
 const figures = {};
-// Each figure by round, so that a figure meets its floor of the same round only.
+// Each figure by round, so that a figure meets its floor of the same round only; a figure taken
+// more than once a round counts as the median of its takes.
 const record = (round, name, value) => {
-  ((figures[engine.name] ??= {})[name] ??= new Map()).set(round, value);
+  const byRound = (figures[engine.name] ??= {})[name] ??= new Map();
+  byRound.set(round, [...(byRound.get(round) ?? []), value]);
   console.log(`@ ${engine.name.replaceAll(" ", "_")} ${round} ${name} ${value.toFixed(4)}`);
 };
 
@@ -251,11 +258,19 @@ async function gameToLogo(round) {
       record(round, "title_cpu_percent", (await page.taskSeconds() - before) / 10 * 100);
     }
 
-    // The second visit, in the same profile: what the browser kept of the first.
+    // The second visits, in the same profile: what the browser kept of the first.
     await keptOffline(page);
-    await leave(page);
-    record(round, "game_to_logo_2_ms", (await gameLogo(page))[0]);
+    for (let visit = 0; visit < visits; ++visit) {
+      await leave(page);
+      record(round, "game_to_logo_2_ms", (await gameLogo(page))[0]);
+    }
   });
+}
+
+// The first visits of the round after the one above, each on a fresh profile again.
+async function gameToLogoAgain(round) {
+  for (let visit = 1; visit < visits; ++visit)
+    await withFresh(async page => record(round, "game_to_logo_ms", (await gameLogo(page))[0]));
 }
 
 // The bare page to its logo, from the start of its navigation, on the page's own clock.
@@ -282,9 +297,16 @@ async function bareToLogo(round) {
       return step;
     }));
     await keptOffline(page);
-    await leave(page);
-    record(round, "bare_to_logo_2_ms", await bareLogo(page));
+    for (let visit = 0; visit < visits; ++visit) {
+      await leave(page);
+      record(round, "bare_to_logo_2_ms", await bareLogo(page));
+    }
   });
+}
+
+async function bareToLogoAgain(round) {
+  for (let visit = 1; visit < visits; ++visit)
+    await withFresh(async page => record(round, "bare_to_logo_ms", await bareLogo(page)));
 }
 
 // Runs a page whose program prints "@ NAME VALUE" figures and ends; gives them.
@@ -317,13 +339,13 @@ function median(values) {
 
 function row(label, name, floor, unit, goal, scale = 1) {
   const mine = figures[engine.name] ?? {};
-  const byRound = new Map([...(mine[name] ?? [])].map(([round, v]) => [round, v * scale]));
+  const byRound = new Map([...(mine[name] ?? [])].map(([round, v]) => [round, median(v) * scale]));
   const values = [...byRound.values()];
   if (!values.length) return console.log(`${label.padEnd(36)} | NOT MEASURED`);
   const span = `${median(values).toFixed(3)} (${Math.min(...values).toFixed(3)}–${Math.max(...values).toFixed(3)}) ${unit}`;
   let ratio = "", verdict = "information";
   if (floor) {
-    const floorByRound = new Map([...(mine[floor] ?? [])].map(([round, v]) => [round, v * scale]));
+    const floorByRound = new Map([...(mine[floor] ?? [])].map(([round, v]) => [round, median(v) * scale]));
     const rounds = [...byRound.keys()].filter(round => floorByRound.has(round));
     const floors = rounds.map(round => floorByRound.get(round));
     const ratios = rounds.map(round => byRound.get(round) / floorByRound.get(round));
@@ -366,6 +388,7 @@ async function warmUp() {
     // The order alternates by round, so that neither program always runs first.
     const steps = [
       () => gameToLogo(round), () => bareToLogo(round),
+      () => gameToLogoAgain(round), () => bareToLogoAgain(round),
       () => printedFigures(round, "school_years_bench.html", "school_", "school_sleep_loop_day_ms"),
       () => printedFigures(round, "bare_school_day.html", "bare_", "bare_sleep_late_median_ms"),
     ];
