@@ -13,8 +13,9 @@ window.poteperiaPage = { state: "loading", sounds: [], said: [], audio: null, ex
 
 // The sound player that the program calls (ui/wasm/SoundModuleWasm.cpp): one sound at a time, each
 // replacing the last, as on the desktop. Its audio context is made when `open` is called or the
-// first sound is played: making one holds the page's main thread for about 10 ms, which the
-// page's start is kept clear of (startPage, awaitFirstPress).
+// first sound is played: a context made while the files come slows the page's start (tens of
+// milliseconds of the main thread for a browser's first), so it is made after (startPage,
+// awaitFirstPress).
 function makeSound(page) {
   let context = null;
   const open = () => {
