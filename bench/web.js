@@ -267,12 +267,6 @@ async function gameToLogo(round) {
   });
 }
 
-// The first visits of the round after the one above, each on a fresh profile again.
-async function gameToLogoAgain(round) {
-  for (let visit = 1; visit < visits; ++visit)
-    await withFresh(async page => record(round, "game_to_logo_ms", (await gameLogo(page))[0]));
-}
-
 // The bare page to its logo, from the start of its navigation, on the page's own clock.
 async function bareLogo(page) {
   await page.goto(baseUrl + "bare_logo.html");
@@ -304,9 +298,10 @@ async function bareToLogo(round) {
   });
 }
 
-async function bareToLogoAgain(round) {
-  for (let visit = 1; visit < visits; ++visit)
-    await withFresh(async page => record(round, "bare_to_logo_ms", await bareLogo(page)));
+// The round's other first visits of a page, after the one of gameToLogo or bareToLogo, each on a
+// fresh profile again: `visit` gives the time to the logo, recorded as `name`.
+async function firstVisitsAgain(round, name, visit) {
+  for (let n = 1; n < visits; ++n) await withFresh(async page => record(round, name, await visit(page)));
 }
 
 // Runs a page whose program prints "@ NAME VALUE" figures and ends; gives them.
@@ -388,7 +383,8 @@ async function warmUp() {
     // The order alternates by round, so that neither program always runs first.
     const steps = [
       () => gameToLogo(round), () => bareToLogo(round),
-      () => gameToLogoAgain(round), () => bareToLogoAgain(round),
+      () => firstVisitsAgain(round, "game_to_logo_ms", async page => (await gameLogo(page))[0]),
+      () => firstVisitsAgain(round, "bare_to_logo_ms", bareLogo),
       () => printedFigures(round, "school_years_bench.html", "school_", "school_sleep_loop_day_ms"),
       () => printedFigures(round, "bare_school_day.html", "bare_", "bare_sleep_late_median_ms"),
     ];

@@ -22,7 +22,7 @@ function makeSound(page) {
     if (!context && !page.exit) {
       context = page.audio = new AudioContext();
       // A browser lets a context made after the player's first input start at once.
-      if (page.pressed && !page.exit) context.resume();
+      if (page.pressed) context.resume();
     }
     return context;
   };
