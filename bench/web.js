@@ -15,12 +15,14 @@
 // visit is a fresh profile (a new browser context in Chromium, a new browser with a new folder in
 // the others); the second visit is the same page opened again in the same profile, once the
 // page's service worker holds the build, the game's as the floor's, from an empty page of the
-// site. Chromium's browser, which runs all rounds, has visited each page once before them. Each
-// page's time to the logo is taken three times a round, first visits and second, and the round's
-// figure is their median: one engine's visits spread by a quarter, wider than the goal's margin,
-// so that with one visit a round the verdict would be left to chance. The title's processor time
-// is read from Chromium's DevTools (Performance.getMetrics), which the other engines lack: their
-// tables say that it was not measured.
+// site. For information, the game's first visits also stand beside the bare page with its window
+// made as an ordinary one, the kind that the game's logo is. Chromium's browser, which runs all
+// rounds, has visited each page once before them. Each page's time to the logo is taken three
+// times a round, first visits and second, and the round's figure is their median: one engine's
+// visits spread by a quarter, wider than the goal's margin, so that with one visit a round the
+// verdict would be left to chance. The title's processor time is read from Chromium's DevTools
+// (Performance.getMetrics), which the other engines lack: their tables say that it was not
+// measured.
 //
 // Usage: node web.js URL ROUNDS     prints "@ ENGINE ROUND NAME VALUE" lines and the tables.
 "use strict";
@@ -298,6 +300,34 @@ async function bareToLogo(round) {
   });
 }
 
+// Fails unless the window named `name` has been activated as the game's logo is, within 5 s:
+// the page's keyboard focus is in it (a tool window is shown without it).
+async function expectKeyboardFocus(page, name) {
+  for (const deadline = Date.now() + 5000; ; await sleep(50)) {
+    const focused = await page.evaluate(() => document.querySelector("#qt-shadow-container")
+      ?.shadowRoot?.activeElement?.closest(".qt-window")?.querySelector(".window-name")?.textContent ?? null);
+    if (focused === name) return;
+    if (Date.now() > deadline)
+      throw new Error(`${engine.name}: ${name} was not activated (the keys go to ${focused ?? "no window"})`);
+  }
+}
+
+// The bare page with its window made as an ordinary one (BareLogo.cpp's "--window"), the kind
+// of window that the game's logo is: shown and activated, where the floor's tool window is only
+// shown. For information, first visits only.
+async function bareWindowToLogo(round) {
+  for (let n = 0; n < visits; ++n) {
+    await withFresh(async page => {
+      await page.goto(baseUrl + "bare_logo_window.html");
+      await watchShown(page, "BareLogo");
+      const logo = await shownAt(page, "BareLogo");
+      await expectBuild(page, "the bare page as an ordinary window");
+      await expectKeyboardFocus(page, "BareLogo");
+      record(round, "bare_window_to_logo_ms", logo);
+    });
+  }
+}
+
 // The round's other first visits of a page, after the one of gameToLogo or bareToLogo, each on a
 // fresh profile again: `visit` gives the time to the logo, recorded as `name`.
 async function firstVisitsAgain(round, name, visit) {
@@ -385,6 +415,7 @@ async function warmUp() {
       () => gameToLogo(round), () => bareToLogo(round),
       () => firstVisitsAgain(round, "game_to_logo_ms", async page => (await gameLogo(page))[0]),
       () => firstVisitsAgain(round, "bare_to_logo_ms", bareLogo),
+      () => bareWindowToLogo(round),
       () => printedFigures(round, "school_years_bench.html", "school_", "school_sleep_loop_day_ms"),
       () => printedFigures(round, "bare_school_day.html", "bare_", "bare_sleep_late_median_ms"),
     ];
@@ -404,6 +435,7 @@ async function warmUp() {
     row("  the whole page at the title, as it is", "game_page_bytes", "bare_bytes", "MB", null, 1 / 1048576);
     row("Time to the logo (first visit)", "game_to_logo_ms", "bare_to_logo_ms", "ms", 1.1);
     row("  the files in, the program compiled", "game_loaded_ms", null, "ms", null);
+    row("  vs the bare page as an ordinary window", "game_to_logo_ms", "bare_window_to_logo_ms", "ms", null);
     row("Time to the logo (second visit)", "game_to_logo_2_ms", "bare_to_logo_2_ms", "ms", 1.1);
     row("School years vs the bare Qt day", "school_day_ms", "bare_day_ms", "ms", 1.0);
     row("  overhead per day, median", "school_overhead_median_ms", "bare_overhead_median_ms", "ms", null);
