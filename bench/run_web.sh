@@ -47,6 +47,9 @@ versions=$(bash packaging/web/tree.sh run dpkg-query -W -f '${Version} ' firefox
 read -r firefox webkit <<<"$versions"
 echo "$(uname -srm); $(nproc) cores; Chromium $(bash packaging/web/tree.sh run chromium --version 2>/dev/null |
   awk '{print $2}'); Firefox ESR $firefox; WebKitGTK $webkit; $rounds rounds; $(date -u '+%Y-%m-%d %H:%M UTC'); load average $(cut -d' ' -f1-3 /proc/loadavg)"
+# The machine's load is told at the end also when a probe failed.
+status=0
 bash packaging/web/tree.sh run env NODE_PATH="$modules" \
-  node bench/web.js "http://127.0.0.1:$port/" "$rounds"
+  node bench/web.js "http://127.0.0.1:$port/" "$rounds" || status=$?
 echo "load average at the end $(cut -d' ' -f1-3 /proc/loadavg)"
+exit "$status"
