@@ -41,6 +41,9 @@ async function windows() {
     const root = screen.querySelector("#qt-shadow-container")?.shadowRoot;
     if (!root) return [];
     const origin = screen.getBoundingClientRect();
+    // A window never activated is not marked inactive either: where the keys go to a window, that
+    // one alone is the active one.
+    const focused = root.activeElement?.closest(".qt-window") ?? null;
     return [...root.querySelectorAll(".qt-window")].map(w => {
       const r = w.getBoundingClientRect();
       // The title's colour, its bar's dimming and the colours behind it (the bar's own, or
@@ -59,7 +62,8 @@ async function windows() {
       // The title bar's icon: the programs' own (a PNG the toolkit encodes) or the toolkit's.
       const icon = bar?.querySelector(".image-button img")?.getAttribute("src")?.slice(0, 22) ?? "";
       return { id: w.id, name: w.querySelector(".window-name")?.textContent ?? "", titleStyle, icon,
-               shown: w.style.display === "block", active: !w.classList.contains("inactive"),
+               shown: w.style.display === "block",
+               active: !w.classList.contains("inactive") && (!focused || focused === w),
                framed: !w.classList.contains("frameless"),
                left: Math.round(r.left - origin.left), top: Math.round(r.top - origin.top),
                width: Math.round(r.width), height: Math.round(r.height) };

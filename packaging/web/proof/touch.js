@@ -50,12 +50,15 @@ async function until(what, test, seconds) {
 async function view() {
   return page.evaluate(() => {
     const root = document.getElementById("screen").querySelector("#qt-shadow-container")?.shadowRoot;
+    // As in proof.js: where the keys go to a window, that one alone is the active one.
+    const focused = root?.activeElement?.closest(".qt-window") ?? null;
     const windows = [...(root?.querySelectorAll(".qt-window") ?? [])]
       .filter(w => w.style.display === "block")
       .map(w => {
         const r = w.getBoundingClientRect();
         return { id: w.id, name: w.querySelector(".window-name")?.textContent ?? "",
-                 active: !w.classList.contains("inactive"), left: r.left, top: r.top,
+                 active: !w.classList.contains("inactive") && (!focused || focused === w),
+                 left: r.left, top: r.top,
                  right: r.right, bottom: r.bottom };
       });
     const v = window.visualViewport, main = document.querySelector("main");
