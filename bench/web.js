@@ -269,9 +269,10 @@ async function gameToLogo(round) {
   });
 }
 
-// The bare page to its logo, from the start of its navigation, on the page's own clock.
-async function bareLogo(page) {
-  await page.goto(baseUrl + "bare_logo.html");
+// The bare page (or `file`, the same program on another page) to its logo, from the start of
+// its navigation, on the page's own clock.
+async function bareLogo(page, file = "bare_logo.html") {
+  await page.goto(baseUrl + file);
   await watchShown(page, "BareLogo");
   return shownAt(page, "BareLogo");
 }
@@ -318,9 +319,7 @@ async function expectKeyboardFocus(page, name) {
 async function bareWindowToLogo(round) {
   for (let n = 0; n < visits; ++n) {
     await withFresh(async page => {
-      await page.goto(baseUrl + "bare_logo_window.html");
-      await watchShown(page, "BareLogo");
-      const logo = await shownAt(page, "BareLogo");
+      const logo = await bareLogo(page, "bare_logo_window.html");
       await expectBuild(page, "the bare page as an ordinary window");
       await expectKeyboardFocus(page, "BareLogo");
       record(round, "bare_window_to_logo_ms", logo);
